@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Builds and runs every test twice: an optimised build with debug info, then a build
+# with AddressSanitizer and UndefinedBehaviorSanitizer. Fails on any failing test or
+# sanitizer report.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh scripts/packages-test.txt
+
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+
+status=0
+for flavour in release asan; do
+    echo "=== $flavour build ==="
+    scripts/build.sh "$flavour"
+    echo "=== $flavour tests ==="
+    if ! ctest --test-dir "build/$flavour" --output-on-failure --parallel "$(nproc)" \
+            --timeout 600; then
+        status=1
+    fi
+done
+exit $status
