@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "core/BarcodeData.h"
+#include "core/EngineTypes.h"
+
+namespace vorlinde {
+
+class BarcodeParser;
+class Image;
+
+// The engine's entry point: finds the one-dimensional barcodes in a picture and decodes
+// them with the parsers of the enabled symbologies.
+//
+//     Barcode1DReader reader;
+//     reader.setSymbologies(CODE128 | EAN13);
+//     BarcodeDataArray results = reader.scan(image);
+//
+// A pass binarises the picture, cuts it into black regions, groups bar-shaped regions into
+// candidates and offers each candidate's widths to the parsers in a fixed order. When a
+// whole pass finds nothing, a second pass runs on a fresh copy of the picture with the
+// contrast stretch switched the other way. The caller's picture is never changed.
+class Barcode1DReader {
+  public:
+    Barcode1DReader();
+
+    // The symbology set (bitwise or of the flags in BarcodeData.h); CODE128 after
+    // construction. No check: bits without meaning are ignored.
+    void setSymbologies(std::int32_t set) { symbologies = set; }
+    std::int32_t getSymbologies() const { return symbologies; }
+
+    // Whether the next pass stretches the contrast first. Only `scan` changes it: it turns
+    // it over for the second pass and leaves it so, which a reused reader carries into its
+    // next scan.
+    bool getContrastStretch() const { return contrastStretch; }
+
+    // Every barcode found, in the order their candidates were visited (the reverse of the
+    // finder's order); empty when nothing decodes. Positions are pixel coordinates of
+    // `image`. Recognition failures never throw.
+    BarcodeDataArray scan(const Image& image);
+
+    // One pass of the pipeline over `image` with the current contrast setting.
+    BarcodeDataArray scanInternal(const Image& image);
+
+    // Runs one parser over one width sequence; the decoded text and the parser's
+    // symbology, or nothing when the parser fails.
+    static std::optional<BarcodeData> parseBarcode(BarcodeParser& parser,
+                                                   const VectorDouble& widths);
+
+  private:
+    // A pass over a picture that this reader may change (stretched in place).
+    BarcodeDataArray scanOwned(Image& image);
+    // The first enabled parser in cascade order that decodes the widths wins.
+    std::optional<BarcodeData> decodeCandidate(const VectorDouble& widths) const;
+
+    std::int32_t symbologies = CODE128;
+    bool contrastStretch = false;
+    bool debug = false;
+};
+
+}  // namespace vorlinde
