@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace vorlinde {
+
+class Image;
+
+// The grey-level counts of a picture, with the isodata threshold and the linear contrast
+// stretch. Short-lived: build it, use one operation, drop it; it does not follow later
+// changes to the picture.
+class Histogram {
+  public:
+    // Counts the grey level of every pixel. The stretch writes back into `image`.
+    explicit Histogram(Image& image);
+    // Counts only; stretchContrast on such a histogram throws std::logic_error.
+    explicit Histogram(const Image& image);
+
+    // Number of pixels of the grey level 0..255.
+    std::int64_t getCount(int level) const { return counts.at(static_cast<std::size_t>(level)); }
+
+    // The iterative (isodata) threshold: 128 for an empty picture, at most 41 rounds.
+    int getThreshold() const;
+
+    // Stretches the picture's colours linearly, clipping 5 per cent of the pixels at each
+    // end; each channel goes through the same table. A picture whose clipped range is empty
+    // (a single grey level, no pixels) is left unchanged.
+    void stretchContrast();
+
+  private:
+    std::array<std::int64_t, 256> counts{};
+    const Image* source;
+    Image* writable;
+};
+
+}  // namespace vorlinde

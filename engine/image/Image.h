@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/Point.h"
+#include "image/Bitmap.h"
+
+namespace vorlinde {
+
+// Colours are 0x00RRGGBB. Binarised pictures hold only these two.
+inline constexpr std::uint32_t BLACK = 0x000000;
+inline constexpr std::uint32_t WHITE = 0xFFFFFF;
+
+// The picture every stage of the engine reads: colours addressed by column x and row y, with
+// (0, 0) the top-left pixel, plus a parallel grid of visit marks for region tracing.
+//
+// An image built from a bitmap reads its colours from the bitmap until the first setPixel,
+// which gives it a private writable copy; a blank image keeps one byte per pixel while it
+// holds only BLACK and WHITE. Every query answers as if there were one colour grid.
+class Image {
+  public:
+    // Takes ownership of the bitmap.
+    explicit Image(std::unique_ptr<Bitmap> bitmap);
+    // A blank image, all WHITE, without a bitmap; negative sizes count as 0.
+    Image(int width, int height);
+
+    Image(const Image&) = delete;
+    Image& operator=(const Image&) = delete;
+    Image(Image&&) noexcept = default;
+    Image& operator=(Image&&) noexcept = default;
+    ~Image();
+
+    // Replaces the picture with the bitmap's (taking ownership); visit marks are dropped.
+    void loadBitmap(std::unique_ptr<Bitmap> bitmap);
+
+    // A new image built from a copy of this image's bitmap: colours written with setPixel
+    // are not carried over. A blank image (no bitmap) gives a blank image of the same size.
+    std::unique_ptr<Image> getCopy() const;
+
+    int getWidth() const { return width; }
+    int getHeight() const { return height; }
+    // The bitmap the image was built from, or nullptr for a blank image.
+    const Bitmap* getBitmap() const { return bitmap.get(); }
+
+    // The colour at (x, y); WHITE outside the image.
+    std::uint32_t getPixel(int x, int y) const;
+    // The colour at the rounded coordinates (halves to even); WHITE outside the image.
+    std::uint32_t getPixel(double x, double y) const;
+    std::uint32_t getPixel(const Point& point) const;
+    // WHITE when there is no point.
+    std::uint32_t getPixel(const Point* point) const;
+    std::uint32_t getPixel(const std::optional<Point>& point) const;
+
+    // Stores the colour (0x00RRGGBB) at (x, y), which must lie inside the image.
+    void setPixel(int x, int y, std::uint32_t color);
+
+    // ceil(0.3333 * (R + G + B)): 0 for black, 255 for white; the three channels weigh the
+    // same. The (rounded) coordinates must lie inside the image.
+    int getGrayLevel(int x, int y) const;
+    int getGrayLevel(double x, double y) const;
+    // The grey level of a colour 0x00RRGGBB.
+    static int grayLevelOf(std::uint32_t color);
+
+    // (Re)creates the visit marks, all clear. The other mark operations need it called
+    // first and take coordinates inside the image (rounded for points).
+    void resetVisited();
+    void setVisited(int x, int y) { visited[index(x, y)] = 1; }
+    void setVisited(const Point& point);
+    int isVisited(int x, int y) const { return visited[index(x, y)]; }
+    int isVisited(const Point& point) const;
+    // Drops the visit marks and their memory (resetVisited creates them again).
+    void releaseVisited();
+
+    // True when one of the four direct neighbours (right, down, left, up, tested in that
+    // order) is outside the image or not BLACK. The pixel itself is not examined.
+    bool isEdgePixel(const Point& point) const;
+    bool isEdgePixel(int x, int y) const;
+
+    // The neighbour in direction 1..8 (1 east, 2 south-east, 3 south, 4 south-west, 5 west,
+    // 6 north-west, 7 north, 8 north-east; south is y + 1); nothing at the image border or
+    // for any other direction.
+    std::optional<Point> getNeighbor(const Point& point, int direction) const;
+
+  private:
+    std::size_t index(int x, int y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+               static_cast<std::size_t>(x);
+    }
+    bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
+    void makeWritable();
+
+    std::unique_ptr<Bitmap> bitmap;
+    // Colours written with setPixel into an image built from a bitmap, or any colour other
+    // than BLACK and WHITE written into a blank image.
+    std::unique_ptr<Bitmap> written;
+    // A blank image's pixels while they are only BLACK (1) or WHITE (0).
+    std::vector<std::uint8_t> blackWhite;
+    std::vector<std::uint8_t> visited;
+    int width = 0;
+    int height = 0;
+};
+
+}  // namespace vorlinde

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "core/Point.h"
+#include "image/Line.h"
+
+namespace vorlinde {
+
+class Image;
+
+// One 8-connected region of BLACK pixels: its pixel count, centroid, edge pixels, the pixel
+// nearest to the image origin, and two lines fitted along its long direction. `line` joins
+// the two edge pixels that best fit the region; `axis` stretches it to the region's ends,
+// so pixelCount / axisLength is a bar's width in pixels.
+class ImageObject {
+  public:
+    // Walks the region from `start`, which must be a BLACK pixel already marked visited.
+    ImageObject(Image& image, const Point& start);
+
+    // Fits `line` and `axis`; does nothing when they exist already. The image is not read.
+    void computeAxis(const Image& image);
+    void computeAxis();
+
+    const Point& getStart() const { return start; }
+    const Point& getCenter() const { return center; }
+    int getPixelCount() const { return pixelCount; }
+    // The fitted lines, nullptr before computeAxis.
+    Line* getLine() { return line ? &*line : nullptr; }
+    const Line* getLine() const { return line ? &*line : nullptr; }
+    const Line* getAxis() const { return axis ? &*axis : nullptr; }
+    double getAxisLength() const { return axisLength; }
+    // The region's pixel nearest to (0, 0); the first one the walk reached among equals.
+    const Point& getNearest() const { return nearest; }
+    // The edge pixels, in the order the walk reached them.
+    const std::vector<Point>& getBorder() const { return border; }
+
+    // Whether other's centre lies within 0.4 axis lengths of the perpendicular through the
+    // middle of this object's `line`. Needs computeAxis.
+    bool isAlignedWith(const ImageObject& other) const;
+
+    // Sum of the squared distances of the edge pixels from `line`. With a limit other than
+    // -1 it stops as soon as the sum exceeds the limit and returns limit + 1.
+    double squaredDistanceSum(const Line& fit, double limit) const;
+
+  private:
+    void collectPixels(Image& image, const Point& seed);
+
+    Point start;
+    Point center;
+    int pixelCount = 0;
+    std::optional<Line> axis;
+    std::optional<Line> line;
+    std::vector<Point> border;
+    double axisLength = 0;
+    Point nearest{999999, 999999};
+};
+
+}  // namespace vorlinde
