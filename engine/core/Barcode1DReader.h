@@ -52,6 +52,8 @@ class Barcode1DReader {
   private:
     // A pass over a picture that this reader may change (stretched in place).
     BarcodeDataArray scanOwned(Image& image);
+    // Binarisation, regions, candidates, widths and the parser cascade.
+    BarcodeDataArray scanPicture(const Image& image);
     // The first enabled parser in cascade order that decodes the widths wins.
     std::optional<BarcodeData> decodeCandidate(const VectorDouble& widths) const;
 

@@ -1,0 +1,130 @@
+#include "core/Barcode1DReader.h"
+
+#include <array>
+#include <cmath>
+#include <memory>
+
+#include "core/EngineUtil.h"
+#include "core/VisionConfiguration.h"
+#include "image/Barcode1DFinder.h"
+#include "image/BarsReader.h"
+#include "image/Histogram.h"
+#include "image/Image.h"
+#include "image/ImageTools.h"
+#include "image/Vectorizer.h"
+#include "symbologies/Code128Parser.h"
+
+namespace vorlinde {
+namespace {
+
+template <typename Parser>
+std::unique_ptr<BarcodeParser> makeParser() {
+    return std::make_unique<Parser>();
+}
+
+struct CascadeStep {
+    std::int32_t flag;
+    std::unique_ptr<BarcodeParser> (*create)();
+};
+
+// The parsers in the order they are offered a candidate; the first that decodes it wins,
+// so a symbol that several parsers can read is reported by the earliest of them.
+constexpr std::array CASCADE{
+    CascadeStep{CODE128, makeParser<Code128Parser>},
+};
+
+std::int32_t roundHalfEven(double value) {
+    return static_cast<std::int32_t>(std::nearbyint(value));
+}
+
+// An image holding the current colours of `image`, including any written after loading.
+Image copyPixels(const Image& image) {
+    auto bitmap = std::make_unique<Bitmap>(image.getWidth(), image.getHeight());
+    for (int y = 0; y < image.getHeight(); ++y) {
+        for (int x = 0; x < image.getWidth(); ++x) {
+            bitmap->setColor(x, y, image.getPixel(x, y));
+        }
+    }
+    return Image(std::move(bitmap));
+}
+
+}  // namespace
+
+Barcode1DReader::Barcode1DReader() : debug(configuration().debug) {}
+
+BarcodeDataArray Barcode1DReader::scan(const Image& image) {
+    BarcodeDataArray results = scanInternal(image);
+    if (results.empty()) {
+        // A fresh copy from the picture's bitmap, with the stretch the other way.
+        std::unique_ptr<Image> copy = image.getCopy();
+        contrastStretch = !contrastStretch;
+        results = scanOwned(*copy);
+    }
+    return results;
+}
+
+BarcodeDataArray Barcode1DReader::scanInternal(const Image& image) {
+    if (contrastStretch) {
+        // The stretch rewrites colours; the caller's picture stays as it is.
+        Image stretched = copyPixels(image);
+        return scanOwned(stretched);
+    }
+    return scanPicture(image);
+}
+
+BarcodeDataArray Barcode1DReader::scanOwned(Image& image) {
+    if (contrastStretch) {
+        Histogram(image).stretchContrast();
+    }
+    return scanPicture(image);
+}
+
+BarcodeDataArray Barcode1DReader::scanPicture(const Image& image) {
+    std::unique_ptr<Image> working = binarize(image);
+    VectorizedImage vectorized = Vectorizer().vectorize(*working);
+    Barcode1DFinder finder;
+    BarsReader barsReader;
+    Barcode1DFinder::CandidateList candidates = finder.find(vectorized, *working);
+
+    BarcodeDataArray results;
+    for (auto candidate = candidates.rbegin(); candidate != candidates.rend(); ++candidate) {
+        if (debug) {
+            traceMessage("Barcode candidate found " +
+                         formatInteger(static_cast<std::int32_t>((*candidate)->getBars().size())));
+        }
+        const VectorDouble widths = barsReader.readBars(*working, **candidate);
+        std::optional<BarcodeData> result = decodeCandidate(widths);
+        if (result) {
+            result->setX(roundHalfEven((*candidate)->getCorner1().x));
+            result->setY(roundHalfEven((*candidate)->getCorner1().y));
+            results.push_back(std::move(*result));
+        }
+    }
+    return results;
+}
+
+std::optional<BarcodeData> Barcode1DReader::decodeCandidate(const VectorDouble& widths) const {
+    for (const CascadeStep& step : CASCADE) {
+        if (hasSymbology(symbologies, step.flag)) {
+            std::unique_ptr<BarcodeParser> parser = step.create();
+            if (std::optional<BarcodeData> result = parseBarcode(*parser, widths)) {
+                return result;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<BarcodeData> Barcode1DReader::parseBarcode(BarcodeParser& parser,
+                                                         const VectorDouble& widths) {
+    parser.setWidths(widths);
+    if (!parser.parse()) {
+        return std::nullopt;
+    }
+    BarcodeData result;
+    result.setText(parser.getCode());
+    result.setSymbology(parser.getSymbology());
+    return result;
+}
+
+}  // namespace vorlinde
