@@ -27,8 +27,8 @@ class AreaWalker {
 
     // Number of pixels of `color` inside `polygon` that are 4-connected to `start` through
     // pixels (of any colour) inside the polygon; start itself counts when it has the colour.
-    // The fill never enters column 0 or row 0. Marks are kept for the polygon's bounding
-    // rectangle only.
+    // The fill never enters column 0 or row 0, nor leaves the image; a start outside the
+    // image counts nothing. Marks are kept for the polygon's bounding rectangle only.
     static int countArea(const Image& image, const Polygon& polygon, std::uint32_t color,
                          const Point& start);
 

@@ -63,6 +63,8 @@ class Image {
     int getGrayLevel(double x, double y) const;
     // The grey level of a colour 0x00RRGGBB.
     static int grayLevelOf(std::uint32_t color);
+    // The grey levels of row y (0..height-1) into levels[0..width-1], as getGrayLevel.
+    void getGrayRow(int y, std::uint8_t* levels) const;
 
     // (Re)creates the visit marks, all clear. The other mark operations need it called
     // first and take coordinates inside the image (rounded for points).

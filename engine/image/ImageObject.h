@@ -46,6 +46,10 @@ class ImageObject {
 
   private:
     void collectPixels(Image& image, const Point& seed);
+    // Of the border pixels at the candidate indexes (in border order), the one whose line
+    // from `anchor` has the smallest squaredDistanceSum, the earlier one on ties; -1 when
+    // there is no candidate.
+    int bestFittingEnd(const Point& anchor, const std::vector<int>& candidates) const;
 
     Point start;
     Point center;

@@ -1,0 +1,40 @@
+#include "image/Bitmap.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace vorlinde {
+
+Bitmap::Bitmap(int bitmapWidth, int bitmapHeight)
+    : width(std::max(bitmapWidth, 0)),
+      height(std::max(bitmapHeight, 0)),
+      bytes(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3, 0) {}
+
+std::uint32_t Bitmap::getColor(int x, int y) const {
+    const std::uint8_t* pixel = scanLine(y) + static_cast<std::size_t>(x) * 3;
+    return (static_cast<std::uint32_t>(pixel[2]) << 16) |
+           (static_cast<std::uint32_t>(pixel[1]) << 8) | pixel[0];
+}
+
+void Bitmap::setColor(int x, int y, std::uint32_t color) {
+    std::uint8_t* pixel = scanLine(y) + static_cast<std::size_t>(x) * 3;
+    pixel[0] = static_cast<std::uint8_t>(color & 0xFF);
+    pixel[1] = static_cast<std::uint8_t>((color >> 8) & 0xFF);
+    pixel[2] = static_cast<std::uint8_t>((color >> 16) & 0xFF);
+}
+
+std::unique_ptr<Bitmap> Bitmap::getCopy() const {
+    auto copy = std::make_unique<Bitmap>(width, height);
+    copy->draw(*this);
+    return copy;
+}
+
+void Bitmap::draw(const Bitmap& source) {
+    const int rows = std::min(height, source.height);
+    const std::size_t rowBytes = static_cast<std::size_t>(std::min(width, source.width)) * 3;
+    for (int y = 0; y < rows; ++y) {
+        std::memcpy(scanLine(y), source.scanLine(y), rowBytes);
+    }
+}
+
+}  // namespace vorlinde

@@ -1,0 +1,104 @@
+#include "image/Histogram.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
+#include "core/BoxedDouble.h"
+#include "image/Image.h"
+
+namespace vorlinde {
+
+namespace {
+
+constexpr int LEVELS = 256;
+constexpr int MAX_THRESHOLD_ROUNDS = 40;
+
+}  // namespace
+
+Histogram::Histogram(const Image& image) : source(&image), writable(nullptr) {
+    std::vector<std::uint8_t> row(static_cast<std::size_t>(image.getWidth()));
+    for (int y = 0; y < image.getHeight(); ++y) {
+        image.getGrayRow(y, row.data());
+        for (std::uint8_t level : row) {
+            ++counts[level];
+        }
+    }
+}
+
+Histogram::Histogram(Image& image) : Histogram(static_cast<const Image&>(image)) {
+    writable = &image;
+}
+
+int Histogram::getThreshold() const {
+    // The mean of an empty class is the current threshold itself, so no division by zero.
+    auto classMean = [this](int from, int to, std::int64_t fallback) {
+        double levelSum = 0;
+        std::int64_t pixels = 0;
+        for (int level = from; level < to; ++level) {
+            levelSum += static_cast<double>(level) *
+                        static_cast<double>(counts[static_cast<std::size_t>(level)]);
+            pixels += counts[static_cast<std::size_t>(level)];
+        }
+        return pixels == 0 ? static_cast<double>(fallback) : levelSum / static_cast<double>(pixels);
+    };
+    std::int64_t threshold = 128;
+    std::int64_t previous = 0;
+    int rounds = 0;
+    while (threshold != previous) {
+        ++rounds;
+        previous = threshold;
+        const int split = static_cast<int>(previous);
+        const double lower = classMean(0, split, previous);
+        const double upper = classMean(split, LEVELS, previous);
+        threshold = static_cast<std::int64_t>(roundHalfEven((lower + upper) / 2));
+        if (rounds > MAX_THRESHOLD_ROUNDS) {
+            break;
+        }
+    }
+    return static_cast<int>(threshold);
+}
+
+void Histogram::stretchContrast() {
+    if (!writable) {
+        throw std::logic_error("Histogram::stretchContrast needs a writable image");
+    }
+    const std::int64_t pixels =
+        static_cast<std::int64_t>(writable->getWidth()) * writable->getHeight();
+    const double cut = roundHalfEven(static_cast<double>(pixels * 10) / 200.0);
+
+    int low = 0;
+    std::int64_t total = counts[0];
+    while (static_cast<double>(total) <= cut && low < LEVELS - 1) {
+        ++low;
+        total += counts[static_cast<std::size_t>(low)];
+    }
+    int high = LEVELS - 1;
+    total = counts[LEVELS - 1];
+    while (static_cast<double>(total) <= cut && high > 0) {
+        --high;
+        total += counts[static_cast<std::size_t>(high)];
+    }
+    if (high <= low) {
+        return;
+    }
+
+    // The factor is 256, not 255: levels at and just below `high` reach 255 through the clamp.
+    std::array<std::uint32_t, LEVELS> table{};
+    for (int level = 0; level < LEVELS; ++level) {
+        const double stretched =
+            roundHalfEven(static_cast<double>((level - low) * 256) / (high - low));
+        table[static_cast<std::size_t>(level)] =
+            static_cast<std::uint32_t>(std::clamp(stretched, 0.0, 255.0));
+    }
+    for (int y = 0; y < writable->getHeight(); ++y) {
+        for (int x = 0; x < writable->getWidth(); ++x) {
+            const std::uint32_t color = writable->getPixel(x, y);
+            writable->setPixel(x, y,
+                               (table[(color >> 16) & 0xFF] << 16) |
+                                   (table[(color >> 8) & 0xFF] << 8) | table[color & 0xFF]);
+        }
+    }
+}
+
+}  // namespace vorlinde

@@ -1,0 +1,211 @@
+#include "image/Image.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/BoxedDouble.h"
+
+namespace vorlinde {
+
+namespace {
+
+// Round(0.3333 R + 0.3333 G + 0.3333 B + 0.5) with halves to even equals the smallest integer
+// not below 0.3333 (R + G + B) for every colour; integers keep it exact.
+int grayOfSum(int sum) {
+    return (3333 * sum + 9999) / 10000;
+}
+
+}  // namespace
+
+Image::Image(std::unique_ptr<Bitmap> source) {
+    loadBitmap(std::move(source));
+}
+
+Image::Image(int imageWidth, int imageHeight)
+    : width(std::max(imageWidth, 0)), height(std::max(imageHeight, 0)) {
+    blackWhite.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+}
+
+Image::~Image() = default;
+
+void Image::loadBitmap(std::unique_ptr<Bitmap> source) {
+    // Our bitmaps are always 24 bits per pixel, so there is no format to convert; the
+    // colours are read from the bitmap's rows on demand instead of being copied.
+    bitmap = source ? std::move(source) : std::make_unique<Bitmap>(0, 0);
+    width = bitmap->getWidth();
+    height = bitmap->getHeight();
+    written.reset();
+    blackWhite.clear();
+    blackWhite.shrink_to_fit();
+    releaseVisited();
+}
+
+std::unique_ptr<Image> Image::getCopy() const {
+    if (!bitmap) {
+        return std::make_unique<Image>(width, height);
+    }
+    return std::make_unique<Image>(bitmap->getCopy());
+}
+
+std::uint32_t Image::getPixel(int x, int y) const {
+    if (!contains(x, y)) {
+        return WHITE;
+    }
+    if (!blackWhite.empty()) {
+        return blackWhite[index(x, y)] ? BLACK : WHITE;
+    }
+    return written ? written->getColor(x, y) : bitmap->getColor(x, y);
+}
+
+std::uint32_t Image::getPixel(double x, double y) const {
+    return getPixel(roundToInt(x), roundToInt(y));
+}
+
+std::uint32_t Image::getPixel(const Point& point) const {
+    return getPixel(point.x, point.y);
+}
+
+std::uint32_t Image::getPixel(const Point* point) const {
+    return point ? getPixel(*point) : WHITE;
+}
+
+std::uint32_t Image::getPixel(const std::optional<Point>& point) const {
+    return point ? getPixel(*point) : WHITE;
+}
+
+void Image::setPixel(int x, int y, std::uint32_t color) {
+    color &= 0xFFFFFF;
+    if (!blackWhite.empty() && (color == BLACK || color == WHITE)) {
+        blackWhite[index(x, y)] = color == BLACK ? 1 : 0;
+        return;
+    }
+    makeWritable();
+    written->setColor(x, y, color);
+}
+
+void Image::makeWritable() {
+    if (written) {
+        return;
+    }
+    written = std::make_unique<Bitmap>(width, height);
+    if (bitmap) {
+        written->draw(*bitmap);
+        return;
+    }
+    // A blank image receives a colour other than BLACK and WHITE: move to full colours.
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            written->setColor(x, y, blackWhite[index(x, y)] ? BLACK : WHITE);
+        }
+    }
+    blackWhite.clear();
+    blackWhite.shrink_to_fit();
+}
+
+int Image::grayLevelOf(std::uint32_t color) {
+    return grayOfSum(
+        static_cast<int>(((color >> 16) & 0xFF) + ((color >> 8) & 0xFF) + (color & 0xFF)));
+}
+
+namespace {
+
+// Grey level by the sum R + G + B, for whole rows at a time.
+const std::array<std::uint8_t, 766>& grayBySum() {
+    static const std::array<std::uint8_t, 766> table = [] {
+        std::array<std::uint8_t, 766> levels{};
+        for (int sum = 0; sum < 766; ++sum) {
+            levels[static_cast<std::size_t>(sum)] = static_cast<std::uint8_t>(grayOfSum(sum));
+        }
+        return levels;
+    }();
+    return table;
+}
+
+}  // namespace
+
+void Image::getGrayRow(int y, std::uint8_t* levels) const {
+    if (!blackWhite.empty()) {
+        const std::uint8_t* row = blackWhite.data() + index(0, y);
+        for (int x = 0; x < width; ++x) {
+            levels[x] = row[x] ? 0 : 255;
+        }
+        return;
+    }
+    const std::array<std::uint8_t, 766>& gray = grayBySum();
+    const std::uint8_t* bytes = (written ? *written : *bitmap).scanLine(y);
+    for (int x = 0; x < width; ++x, bytes += 3) {
+        levels[x] = gray[static_cast<std::size_t>(bytes[0] + bytes[1] + bytes[2])];
+    }
+}
+
+int Image::getGrayLevel(int x, int y) const {
+    return grayLevelOf(getPixel(x, y));
+}
+
+int Image::getGrayLevel(double x, double y) const {
+    return getGrayLevel(roundToInt(x), roundToInt(y));
+}
+
+void Image::resetVisited() {
+    visited.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+}
+
+void Image::releaseVisited() {
+    visited.clear();
+    visited.shrink_to_fit();
+}
+
+void Image::setVisited(const Point& point) {
+    setVisited(roundToInt(point.x), roundToInt(point.y));
+}
+
+int Image::isVisited(const Point& point) const {
+    return isVisited(roundToInt(point.x), roundToInt(point.y));
+}
+
+bool Image::isEdgePixel(int x, int y) const {
+    return x + 1 >= width || getPixel(x + 1, y) != BLACK || y + 1 >= height ||
+           getPixel(x, y + 1) != BLACK || x <= 0 || getPixel(x - 1, y) != BLACK || y <= 0 ||
+           getPixel(x, y - 1) != BLACK;
+}
+
+bool Image::isEdgePixel(const Point& point) const {
+    for (int direction : {1, 3, 5, 7}) {
+        const std::optional<Point> neighbor = getNeighbor(point, direction);
+        if (!neighbor || getPixel(*neighbor) != BLACK) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<Point> Image::getNeighbor(const Point& point, int direction) const {
+    const double x = point.x;
+    const double y = point.y;
+    const bool right = x < width - 1;
+    const bool down = y < height - 1;
+    const bool left = x > 0;
+    const bool up = y > 0;
+    switch (direction) {
+        case 1:
+            return right ? std::optional<Point>(Point(x + 1, y)) : std::nullopt;
+        case 2:
+            return down && right ? std::optional<Point>(Point(x + 1, y + 1)) : std::nullopt;
+        case 3:
+            return down ? std::optional<Point>(Point(x, y + 1)) : std::nullopt;
+        case 4:
+            return left && down ? std::optional<Point>(Point(x - 1, y + 1)) : std::nullopt;
+        case 5:
+            return left ? std::optional<Point>(Point(x - 1, y)) : std::nullopt;
+        case 6:
+            return left && up ? std::optional<Point>(Point(x - 1, y - 1)) : std::nullopt;
+        case 7:
+            return up ? std::optional<Point>(Point(x, y - 1)) : std::nullopt;
+        case 8:
+            return right && up ? std::optional<Point>(Point(x + 1, y - 1)) : std::nullopt;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace vorlinde
