@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vorlinde::test {
+
+// Module strings of symbols encoded by zint, an encoder independent of our parsers' tables.
+// The tests that use these need the `zint` program (Debian package zint).
+class ZintSymbol {
+  public:
+    // zint's symbology numbers for the symbols the tests draw.
+    static constexpr int CODE128 = 20;
+    static constexpr int CODE39 = 8;
+    static constexpr int EAN13 = 13;
+
+    // The module string ("211214...", bar first, one digit per element) of `data` encoded
+    // as zint symbology `type`. Throws std::runtime_error when zint fails.
+    static std::string moduleString(int type, std::string_view data);
+
+    // Turns zint's hexadecimal dump of one row ("D2 14 6") into a module string. Padding
+    // bits after the last bar are dropped.
+    static std::string modulesFromDump(std::string_view dump);
+};
+
+}  // namespace vorlinde::test

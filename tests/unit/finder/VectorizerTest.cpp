@@ -1,0 +1,128 @@
+#include "image/Vectorizer.h"
+
+#include <gtest/gtest.h>
+
+#include "BarPicture.h"
+
+namespace vorlinde::test {
+namespace {
+
+TEST(VectorizerTest, AllWhitePictureHasNoRegions) {
+    BarPicture picture(40, 30);
+    VectorizedImage vectorized = picture.vectorize();
+    EXPECT_TRUE(vectorized.getObjects().empty());
+    EXPECT_TRUE(vectorized.getLines().empty());
+}
+
+TEST(VectorizerTest, TakesLimitsFromTheConfiguration) {
+    Vectorizer vectorizer;
+    EXPECT_EQ(vectorizer.getMinPixels(), 30);
+    EXPECT_EQ(vectorizer.getMaxPixels(), 90000);
+}
+
+// Both pixel limits are strict: 31 to 89999 pixels with the defaults.
+TEST(VectorizerTest, KeepsRegionsStrictlyBetweenThePixelLimits) {
+    struct Case {
+        const char* name;
+        int width;
+        int height;
+        int extraPixels;
+        size_t regions;
+    };
+    const Case cases[] = {
+        {"30 pixels", 3, 10, 0, 0},
+        {"31 pixels", 3, 10, 1, 1},
+        {"89999 pixels", 300, 299, 299, 1},
+        {"90000 pixels", 300, 300, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BarPicture picture(302, 302);
+        picture.fill(1, 1, c.width, c.height);
+        picture.fill(1, 1 + c.height, c.extraPixels, 1);
+        VectorizedImage vectorized = picture.vectorize();
+        ASSERT_EQ(vectorized.getObjects().size(), c.regions);
+        if (c.regions == 1) {
+            const ImageObject& object = *vectorized.getObjects().front();
+            EXPECT_EQ(object.getPixelCount(), c.width * c.height + c.extraPixels);
+            ASSERT_NE(object.getLine(), nullptr);
+            EXPECT_GT(object.getAxisLength(), 0);
+        }
+    }
+}
+
+TEST(VectorizerTest, AllBlackPictureOfNinetyThousandPixelsHasNoRegion) {
+    BarPicture picture(300, 300);
+    picture.fill(0, 0, 300, 300);
+    EXPECT_TRUE(picture.vectorize().getObjects().empty());
+}
+
+TEST(VectorizerTest, BarsTouchingAtOneCornerAreOneRegion) {
+    BarPicture picture(40, 60);
+    picture.fill(10, 5, 2, 20).fill(12, 25, 2, 20);
+    VectorizedImage vectorized = picture.vectorize();
+    ASSERT_EQ(vectorized.getObjects().size(), 1u);
+    EXPECT_EQ(vectorized.getObjects().front()->getPixelCount(), 80);
+}
+
+TEST(VectorizerTest, OnlyBlackPixelsFormRegions) {
+    BarPicture picture(40, 40);
+    for (int y = 5; y < 35; ++y) {
+        for (int x = 10; x < 13; ++x) {
+            picture.get().setPixel(x, y, 0x010101);
+        }
+    }
+    EXPECT_TRUE(picture.vectorize().getObjects().empty());
+}
+
+// Regions come in the row-major order of their first pixels: topmost row first, then the
+// leftmost column; a region further left but starting lower comes later.
+TEST(VectorizerTest, OrdersRegionsByTheirFirstPixelInRowMajorOrder) {
+    BarPicture picture(100, 80);
+    picture.fill(60, 10, 2, 30);  // first pixel (60, 10)
+    picture.fill(5, 20, 2, 30);   // (5, 20)
+    picture.fill(30, 10, 2, 30);  // (30, 10)
+    picture.fill(80, 11, 2, 30);  // (80, 11)
+    VectorizedImage vectorized = picture.vectorize();
+    const auto& objects = vectorized.getObjects();
+    ASSERT_EQ(objects.size(), 4u);
+    const Point expectedStarts[] = {{30, 10}, {60, 10}, {80, 11}, {5, 20}};
+    for (size_t i = 0; i < objects.size(); ++i) {
+        EXPECT_EQ(objects[i]->getStart(), expectedStarts[i]) << "object " << i;
+    }
+    ASSERT_EQ(vectorized.getLines().size(), 4u);
+    for (size_t i = 0; i < objects.size(); ++i) {
+        const Line& copy = vectorized.getLines()[i];
+        const Line& fitted = *objects[i]->getLine();
+        EXPECT_EQ(copy.x1(), fitted.x1());
+        EXPECT_EQ(copy.y1(), fitted.y1());
+        EXPECT_EQ(copy.x2(), fitted.x2());
+        EXPECT_EQ(copy.y2(), fitted.y2());
+    }
+}
+
+// A region inside a ring starts lower than the ring, so it comes after it.
+TEST(VectorizerTest, FindsRegionsInsideOtherRegions) {
+    BarPicture picture(60, 60);
+    picture.fill(5, 5, 50, 2).fill(5, 53, 50, 2).fill(5, 7, 2, 46).fill(53, 7, 2, 46);
+    picture.fill(20, 15, 3, 30);
+    VectorizedImage vectorized = picture.vectorize();
+    ASSERT_EQ(vectorized.getObjects().size(), 2u);
+    EXPECT_EQ(vectorized.getObjects()[0]->getPixelCount(), 2 * 100 + 2 * 92);
+    EXPECT_EQ(vectorized.getObjects()[1]->getPixelCount(), 90);
+}
+
+TEST(VectorizerTest, LeavesEveryVisitMarkClear) {
+    BarPicture picture(50, 50);
+    picture.fill(10, 10, 3, 20).fill(30, 5, 2, 2).fill(0, 45, 50, 5);
+    picture.vectorize();
+    const Image& image = picture.get();
+    for (int y = 0; y < image.getHeight(); ++y) {
+        for (int x = 0; x < image.getWidth(); ++x) {
+            ASSERT_EQ(image.isVisited(x, y), 0) << x << ", " << y;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vorlinde::test
