@@ -22,9 +22,13 @@ void traceMessage(std::string_view message) {
     }
 }
 
-void setTraceSink(TraceSink sink) { traceSink() = std::move(sink); }
+void setTraceSink(TraceSink sink) {
+    traceSink() = std::move(sink);
+}
 
-std::string formatInteger(std::int32_t value) { return std::to_string(value); }
+std::string formatInteger(std::int32_t value) {
+    return std::to_string(value);
+}
 
 std::int32_t parseInteger(std::string_view text) {
     std::string_view digits = text;
