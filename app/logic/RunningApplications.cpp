@@ -1,0 +1,51 @@
+#include "app/logic/RunningApplications.h"
+
+#include <QString>
+#include <algorithm>
+
+namespace vorlinde {
+namespace {
+
+QString shortenedTitle(const std::string& title) {
+    QString text = QString::fromStdString(title);
+    if (text.size() > RunningApplications::TITLE_LENGTH) {
+        qsizetype cut = RunningApplications::TITLE_LENGTH;
+        if (text.at(cut - 1).isHighSurrogate()) {
+            --cut;
+        }
+        text.truncate(cut);
+    }
+    return text;
+}
+
+bool listed(const std::vector<QString>& titles, const QString& title) {
+    return std::any_of(titles.begin(), titles.end(), [&title](const QString& known) {
+        return known.compare(title, Qt::CaseInsensitive) == 0;
+    });
+}
+
+}  // namespace
+
+std::vector<std::string> RunningApplications::Titles(const std::vector<TopLevelWindow>& windows) {
+    std::vector<QString> titles;
+    for (const TopLevelWindow& window : windows) {
+        if (!window.visible) {
+            continue;
+        }
+        const QString title = shortenedTitle(window.title);
+        if (!title.isEmpty() && !listed(titles, title)) {
+            titles.push_back(title);
+        }
+    }
+    std::stable_sort(titles.begin(), titles.end(), [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    std::vector<std::string> result;
+    result.reserve(titles.size());
+    for (const QString& title : titles) {
+        result.push_back(title.toStdString());
+    }
+    return result;
+}
+
+}  // namespace vorlinde

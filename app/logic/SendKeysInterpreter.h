@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string_view>
+
+#include "platform/KeyEventSink.h"
+#include "platform/KeyboardLayout.h"
+
+namespace vorlinde {
+
+// Turns texts into keyboard events, as a hardware scanner types into a program.
+//
+// `SendKeys` reads the key-string language: "+", "^" and "%" hold Shift, Ctrl and Alt for
+// the next key, "(" and ")" extend the hold over a group, "~" is Enter, and braces name
+// keys with an optional repeat count ("{LEFT}", "{ENTER 3}", "{a}", "{{}", "{}}").
+// `TypeText` types a text exactly as it reads, every character as itself and each line
+// break as one Enter; decoded barcode texts go through it.
+//
+// Whichever way a call ends, no modifier key stays pressed.
+class SendKeysInterpreter {
+  public:
+    // Shows one of the messages below in a box captioned MESSAGE_CAPTION.
+    using MessageBox = std::function<void(std::string_view message)>;
+
+    static constexpr std::string_view MESSAGE_CAPTION = "SendKeys";
+    static constexpr std::string_view INVALID_KEY_NAME = "Invalid Key Name";
+    static constexpr std::string_view INVALID_CHARACTER = "Invalid KeyName";
+    static constexpr std::string_view NO_CLOSE = "No Close";
+
+    struct KeyName {
+        std::string_view name;
+        std::uint8_t code;
+    };
+
+    SendKeysInterpreter(KeyboardLayout& layout, KeyEventSink& sink, MessageBox showMessage);
+
+    // True when the whole key string was processed; false for an empty string and for an
+    // unclosed brace. A repeat count that is not a whole number throws
+    // std::invalid_argument (or std::out_of_range), after the held modifiers are released.
+    bool SendKeys(std::string_view keyString, bool wait);
+
+    // Types `text` (UTF-8; bytes that are not UTF-8 count as Latin-1) literally.
+    void TypeText(std::string_view text, bool wait);
+
+    // The key names of the brace form, sorted by name in byte order.
+    static std::span<const KeyName> KeyNameTable();
+
+  private:
+    void PostKeyEvent(std::uint8_t code, std::uint8_t scanCode, std::uint32_t flags);
+    void PressKey(std::uint8_t code, std::uint16_t count, bool withRelease);
+    void ReleaseKey(std::uint8_t code);
+    void TypeKey(std::uint16_t key, std::uint16_t count);
+    void ReleaseModifiers();
+    void ReleaseEveryModifier();
+    std::uint16_t LookupKeyName(std::string_view name);
+
+    bool InterpretKeyString(std::string_view keyString);
+    void HoldModifier(bool& held, std::uint8_t code);
+    void TypeCharacter(char32_t character);
+    // Handles the brace form that starts at `start`; returns the index after it, or
+    // std::string_view::npos when the brace is never closed.
+    std::size_t TypeBraceForm(std::string_view keyString, std::size_t start);
+    void TypeNamedKey(std::string_view nameAndCount);
+    void ClearState(bool wait);
+
+    KeyboardLayout& layout;
+    KeyEventSink& sink;
+    MessageBox showMessage;
+
+    bool waitForInput = false;
+    bool inParentheses = false;
+    bool shiftHeld = false;
+    bool ctrlHeld = false;
+    bool altHeld = false;
+};
+
+}  // namespace vorlinde

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/logic/RunningApplications.h"
+#include "app/logic/TargetWindowActivator.h"
+#include "platform/fake/FakeWindowList.h"
+
+namespace vorlinde {
+namespace {
+
+TEST(RunningApplicationsTest, VisibleTitledWindowsOnceEachSortedWithoutRegardToCase) {
+    const std::vector<TopLevelWindow> windows{
+        {1, "Editor", true}, {2, "editor", true},     {3, "Hidden notes", false},
+        {4, "", true},       {5, "calculator", true}, {6, "Browser", true},
+        {7, "EDITOR", true}, {8, "Ärger", true},      {9, "ärger", true},
+    };
+    EXPECT_EQ(RunningApplications::Titles(windows),
+              (std::vector<std::string>{"Browser", "calculator", "Editor", "Ärger"}));
+}
+
+TEST(RunningApplicationsTest, HiddenWindowDoesNotHideAVisibleOneOfTheSameTitle) {
+    const std::vector<TopLevelWindow> windows{{1, "Mail", false}, {2, "mail", true}};
+    EXPECT_EQ(RunningApplications::Titles(windows), std::vector<std::string>{"mail"});
+}
+
+TEST(RunningApplicationsTest, LongTitlesAreCut) {
+    const std::string longTitle(300, 'x');
+    const auto titles = RunningApplications::Titles({{1, longTitle, true}});
+    ASSERT_EQ(titles.size(), 1u);
+    EXPECT_EQ(titles[0], std::string(RunningApplications::TITLE_LENGTH, 'x'));
+}
+
+class ActivateTargetWindowTest : public ::testing::Test {
+  protected:
+    FakeWindowList windows{{
+        {10, "Untitled - Notes", true},
+        {11, "Terminal", true},
+        {12, "terminal - build", true},
+        {13, "Text Editor", true},
+    }};
+};
+
+TEST_F(ActivateTargetWindowTest, WholeTitleWinsOverAnEarlierPrefix) {
+    windows.windows.insert(windows.windows.begin(), {9, "Text Editor 2", true});
+    EXPECT_TRUE(TargetWindowActivator::ActivateTargetWindow(windows, "Text Editor"));
+    EXPECT_EQ(windows.activated, std::vector<std::uint64_t>{13});
+}
+
+TEST_F(ActivateTargetWindowTest, PrefixIgnoringAsciiCaseTakesTheFirstMatch) {
+    EXPECT_TRUE(TargetWindowActivator::ActivateTargetWindow(windows, "TERMINAL -"));
+    EXPECT_TRUE(TargetWindowActivator::ActivateTargetWindow(windows, "untitled"));
+    EXPECT_TRUE(TargetWindowActivator::ActivateTargetWindow(windows, "TERM"));
+    EXPECT_EQ(windows.activated, (std::vector<std::uint64_t>{12, 10, 11}));
+}
+
+TEST_F(ActivateTargetWindowTest, NoMatchActivatesNothing) {
+    EXPECT_FALSE(TargetWindowActivator::ActivateTargetWindow(windows, "Terminal 2"));
+    EXPECT_FALSE(TargetWindowActivator::ActivateTargetWindow(windows, "Calculator"));
+    EXPECT_TRUE(windows.activated.empty());
+}
+
+}  // namespace
+}  // namespace vorlinde
