@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/BarcodeData.h"
+
+namespace vorlinde {
+
+enum class OutputForm { Named, Raw, Json };
+
+// What one run of vorlinde-read was asked to do.
+struct ReadOptions {
+    static constexpr std::int64_t kDefaultMaxPixels = 100'000'000;
+
+    std::vector<std::string> files;  // "-" stands for standard input
+    std::int32_t symbologies = ALL_SYMBOLOGIES;
+    OutputForm output = OutputForm::Named;
+    std::int64_t maxPixels = kDefaultMaxPixels;
+    bool showHelp = false;
+    bool showVersion = false;
+};
+
+}  // namespace vorlinde

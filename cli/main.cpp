@@ -1,0 +1,32 @@
+// vorlinde-read: reads the one-dimensional barcodes in picture files.
+#include <unistd.h>
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/EngineScanner.h"
+#include "cli/OptionParser.h"
+#include "cli/ReadCommand.h"
+
+int main(int argc, char** argv) {
+    using namespace vorlinde;
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    auto parsed = OptionParser::parse(arguments);
+    if (const auto* error = std::get_if<UsageError>(&parsed)) {
+        std::cerr << "vorlinde-read: " << error->message << '\n'
+                  << "Try 'vorlinde-read --help' for more information.\n";
+        return ReadCommand::kFailure;
+    }
+    const ReadOptions& options = std::get<ReadOptions>(parsed);
+    if (options.showHelp) {
+        std::cout << OptionParser::usage();
+        return 0;
+    }
+    if (options.showVersion) {
+        std::cout << "vorlinde-read " << VORLINDE_VERSION << '\n';
+        return 0;
+    }
+    ReadCommand command(&EngineScanner::scan, std::cout, std::cerr);
+    return command.run(options, ::isatty(STDERR_FILENO) == 1);
+}
