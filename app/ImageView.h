@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/AnnotationStyle.h"
+#include "app/logic/Zoom.h"
 
 class QGraphicsScene;
 
@@ -111,17 +112,24 @@ class ImageView : public QGraphicsView {
     void pictureChanged();
     void applyModes();
     QRect selectionBetween(QPointF from, QPointF to) const;
+    bool isDrag(QPoint release) const;
+    void finishDrawing(QPointF at);
+    static bool isCreationMode(VectorMode mode);
+    // Counter-clockwise rotation by the angle that keeps a picture of the given size at the
+    // origin.
+    static QTransform rotation(double angle, QSize size);
 
     std::unique_ptr<QGraphicsScene> scene_;
     ImageViewPicture* picture_ = nullptr;   // owned by the scene
     std::vector<Annotation*> annotations_;  // owned by the scene, in drawing order
-    double zoom_ = 100.0;
+    Zoom zoom_;
     MouseMode mouseMode_ = MouseMode::RectangleSelection;
     VectorMode vectorMode_ = VectorMode::None;
     AnnotationStyle nextObject_;
     QRect selection_;
     bool selecting_ = false;
     QPointF dragStart_;
+    QPoint pressPosition_;           // in the viewport
     Annotation* drawing_ = nullptr;  // annotation being drawn, owned by the scene
 };
 
