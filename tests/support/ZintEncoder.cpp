@@ -1,8 +1,13 @@
-#include "support/ZintSymbol.h"
+#include "support/ZintEncoder.h"
+
+#include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
+
+#include "support/BmpFile.h"
 
 namespace vorlinde::test {
 namespace {
@@ -51,7 +56,7 @@ int hexValue(char c) {
 
 }  // namespace
 
-std::string ZintSymbol::moduleString(int type, std::string_view data) {
+std::string ZintEncoder::moduleString(int type, std::string_view data) {
     std::string command =
         "zint -b " + std::to_string(type) + " --dump -d " + shellQuoted(data) + " 2>&1";
     std::string modules = modulesFromDump(runCommand(command));
@@ -61,7 +66,27 @@ std::string ZintSymbol::moduleString(int type, std::string_view data) {
     return modules;
 }
 
-std::string ZintSymbol::modulesFromDump(std::string_view dump) {
+Bitmap ZintEncoder::picture(int type, std::string_view data, std::string_view options) {
+    char path[] = "/tmp/vorlinde-zint-XXXXXX.bmp";
+    int descriptor = mkstemps(path, 4);
+    if (descriptor < 0) {
+        throw std::runtime_error("cannot create a temporary file");
+    }
+    close(descriptor);
+    std::string command = "zint -b " + std::to_string(type) + " " + std::string(options) + " -o " +
+                          path + " -d " + shellQuoted(data) + " 2>&1";
+    try {
+        runCommand(command);
+        Bitmap bitmap = BmpFile::read(path);
+        std::remove(path);
+        return bitmap;
+    } catch (...) {
+        std::remove(path);
+        throw;
+    }
+}
+
+std::string ZintEncoder::modulesFromDump(std::string_view dump) {
     std::string bits;
     for (char c : dump) {
         if (c == '\n') {
