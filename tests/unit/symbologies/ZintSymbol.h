@@ -13,6 +13,13 @@ class ZintSymbol {
     // zint's symbology numbers.
     static constexpr int CODE128 = 20;
     static constexpr int GS1_128 = 16;
+    static constexpr int INTERLEAVED25 = 3;
+    static constexpr int CODE39 = 8;
+    static constexpr int CODE39_FULL_ASCII = 9;
+    static constexpr int EAN = 13;  // EAN-13 from 12 digits, EAN-8 from 7
+    static constexpr int IDENTCODE = 22;
+    static constexpr int UPCA = 34;
+    static constexpr int UPCE = 37;
 
     // The module string of `data` encoded as `symbology`, with extra command-line
     // `options` (for example "--esc"), or nothing when zint is missing or refuses the data.
