@@ -1,0 +1,198 @@
+#include "image/Image.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <tuple>
+#include <vector>
+
+#include "TestPictures.h"
+
+namespace vorlinde {
+namespace {
+
+using testing::blackWhiteImage;
+using testing::gray;
+using testing::paintedBitmap;
+
+TEST(BitmapTest, RowsHoldBlueGreenRedFromTheTop) {
+    Bitmap bitmap(3, 2);
+    bitmap.setColor(1, 1, 0x302010);
+    const std::uint8_t* row = bitmap.scanLine(1);
+    EXPECT_EQ(row[3], 0x10);  // blue
+    EXPECT_EQ(row[4], 0x20);  // green
+    EXPECT_EQ(row[5], 0x30);  // red
+    EXPECT_EQ(bitmap.getColor(1, 1), 0x302010u);
+    EXPECT_EQ(bitmap.getColor(1, 0), 0u);
+}
+
+TEST(BitmapTest, DrawCopiesTheOverlapAtTheOrigin) {
+    const auto source = paintedBitmap(3, 3, [](int x, int y) { return gray(10 * x + y); });
+    Bitmap small(2, 4);
+    small.draw(*source);
+    EXPECT_EQ(small.getColor(1, 2), gray(12));
+    EXPECT_EQ(small.getColor(1, 3), 0u);  // beyond the source: left as it was
+
+    const auto copy = source->getCopy();
+    ASSERT_EQ(copy->getWidth(), 3);
+    ASSERT_EQ(copy->getHeight(), 3);
+    EXPECT_EQ(copy->getColor(2, 1), gray(21));
+    EXPECT_EQ(Bitmap(-2, 5).getWidth(), 0);
+}
+
+TEST(ImageTest, ColoursComeFromTheBitmapRows) {
+    Image image(paintedBitmap(4, 3, [](int x, int y) { return 0x010000u * x + y; }));
+    EXPECT_EQ(image.getWidth(), 4);
+    EXPECT_EQ(image.getHeight(), 3);
+    ASSERT_NE(image.getBitmap(), nullptr);
+    EXPECT_EQ(image.getPixel(3, 2), 0x030002u);
+
+    auto bitmap = std::make_unique<Bitmap>(1, 1);
+    bitmap->scanLine(0)[0] = 16;  // blue
+    bitmap->scanLine(0)[1] = 32;  // green
+    bitmap->scanLine(0)[2] = 48;  // red
+    EXPECT_EQ(Image(std::move(bitmap)).getPixel(0, 0), (48u << 16) | (32u << 8) | 16u);
+}
+
+TEST(ImageTest, ReadingOutsideGivesWhite) {
+    Image image(paintedBitmap(4, 3, [](int, int) { return BLACK; }));
+    for (auto [x, y] : std::vector<std::pair<int, int>>{{4, 0}, {0, 3}, {-1, 0}, {0, -1}}) {
+        EXPECT_EQ(image.getPixel(x, y), WHITE) << x << "," << y;
+    }
+    EXPECT_EQ(image.getPixel(3, 2), BLACK);
+    EXPECT_EQ(image.getPixel(nullptr), WHITE);
+    EXPECT_EQ(image.getPixel(std::optional<Point>()), WHITE);
+    EXPECT_EQ(image.getPixel(3.4, 2.5), BLACK);   // 2.5 rounds to 2
+    EXPECT_EQ(image.getPixel(3.5, 0.0), WHITE);   // 3.5 rounds to 4: outside
+    EXPECT_EQ(image.getPixel(-0.5, 0.0), BLACK);  // -0.5 rounds to 0
+}
+
+TEST(ImageTest, BlankImageIsWhiteAndTakesAnyColour) {
+    Image image(3, 2);
+    EXPECT_EQ(image.getBitmap(), nullptr);
+    EXPECT_EQ(image.getPixel(2, 1), WHITE);
+    image.setPixel(0, 0, BLACK);
+    image.setPixel(1, 0, 0x123456);
+    image.setPixel(2, 0, BLACK);
+    image.setPixel(2, 0, WHITE);
+    EXPECT_EQ(image.getPixel(0, 0), BLACK);
+    EXPECT_EQ(image.getPixel(1, 0), 0x123456u);
+    EXPECT_EQ(image.getPixel(2, 0), WHITE);
+    EXPECT_EQ(image.getPixel(2, 1), WHITE);
+}
+
+TEST(ImageTest, GrayLevelsWeighTheChannelsEqually) {
+    const std::vector<std::tuple<int, int, int, int>> cases = {
+        {0, 0, 0, 0},         {1, 0, 0, 1},         {3, 0, 0, 1},         {4, 0, 0, 2},
+        {127, 127, 127, 127}, {100, 150, 200, 150}, {255, 255, 255, 255}, {0, 0, 255, 85},
+    };
+    for (const auto& [r, g, b, expected] : cases) {
+        const std::uint32_t color = (r << 16) | (g << 8) | b;
+        Image image(paintedBitmap(1, 1, [color](int, int) { return color; }));
+        EXPECT_EQ(image.getGrayLevel(0, 0), expected) << r << "," << g << "," << b;
+        EXPECT_EQ(image.getGrayLevel(0.4, -0.5), expected);
+    }
+}
+
+TEST(ImageTest, GrayLevelEqualsTheExtendedPrecisionFormulaForEveryColour) {
+    // Round(0.3333 R + 0.3333 G + 0.3333 B + 0.5), halves to even, at extended precision.
+    const long double weight = 0.3333L;
+    for (int r = 0; r < 256; ++r) {
+        for (int g = 0; g < 256; g += 17) {
+            for (int b = 0; b < 256; b += 3) {
+                const long double level =
+                    std::nearbyint(weight * r + weight * g + weight * b + 0.5L);
+                const std::uint32_t color = (r << 16) | (g << 8) | b;
+                ASSERT_EQ(Image::grayLevelOf(color), static_cast<int>(level))
+                    << r << "," << g << "," << b;
+            }
+        }
+    }
+}
+
+TEST(ImageTest, GrayRowMatchesThePixels) {
+    Image image(paintedBitmap(5, 2, [](int x, int y) { return 0x102030u * (x + 1) + y; }));
+    std::vector<std::uint8_t> row(5);
+    image.getGrayRow(1, row.data());
+    for (int x = 0; x < 5; ++x) {
+        EXPECT_EQ(row[static_cast<std::size_t>(x)], image.getGrayLevel(x, 1));
+    }
+    image.setPixel(2, 1, 0x0A0B0C);
+    image.getGrayRow(1, row.data());
+    EXPECT_EQ(row[2], Image::grayLevelOf(0x0A0B0C));
+}
+
+TEST(ImageTest, NeighboursExistOnlyInsideTheImage) {
+    Image image(4, 3);
+    auto directionsAt = [&](const Point& p) {
+        std::vector<int> found;
+        for (int direction = 0; direction <= 9; ++direction) {
+            if (image.getNeighbor(p, direction)) {
+                found.push_back(direction);
+            }
+        }
+        return found;
+    };
+    EXPECT_EQ(directionsAt(Point(0, 0)), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(directionsAt(Point(3, 2)), (std::vector<int>{5, 6, 7}));
+    EXPECT_EQ(directionsAt(Point(3, 0)), (std::vector<int>{3, 4, 5}));
+    EXPECT_EQ(directionsAt(Point(1, 1)), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+
+    const std::vector<Point> expected = {{2, 1}, {2, 2}, {1, 2}, {0, 2},
+                                         {0, 1}, {0, 0}, {1, 0}, {2, 0}};
+    for (int direction = 1; direction <= 8; ++direction) {
+        EXPECT_EQ(image.getNeighbor(Point(1, 1), direction), expected[direction - 1]) << direction;
+    }
+}
+
+TEST(ImageTest, EdgePixelsLookAtTheFourDirectNeighbours) {
+    // Black columns 0..2 of rows 0..2 in a 5 x 4 image.
+    const auto image = blackWhiteImage(5, 4, [](int x, int y) { return x < 3 && y < 3; });
+    EXPECT_TRUE(image->isEdgePixel(Point(0, 1)));  // column 0: no left neighbour
+    EXPECT_TRUE(image->isEdgePixel(Point(1, 0)));  // row 0
+    EXPECT_FALSE(image->isEdgePixel(Point(1, 1)));
+    EXPECT_TRUE(image->isEdgePixel(Point(2, 1)));  // white to the right
+    EXPECT_TRUE(image->isEdgePixel(Point(1, 2)));  // white below
+    // The pixel itself is not examined: a white pixel inside black is no edge pixel.
+    image->setPixel(1, 1, WHITE);
+    EXPECT_FALSE(image->isEdgePixel(Point(1, 1)));
+    EXPECT_TRUE(image->isEdgePixel(Point(0, 1)));
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 5; ++x) {
+            EXPECT_EQ(image->isEdgePixel(x, y), image->isEdgePixel(Point(x, y))) << x << y;
+        }
+    }
+}
+
+TEST(ImageTest, VisitMarks) {
+    Image image(3, 3);
+    image.resetVisited();
+    EXPECT_EQ(image.isVisited(2, 2), 0);
+    image.setVisited(2, 1);
+    image.setVisited(Point(0.5, 1.5));  // rounds to (0, 2)
+    EXPECT_EQ(image.isVisited(2, 1), 1);
+    EXPECT_EQ(image.isVisited(Point(0, 2)), 1);
+    EXPECT_EQ(image.isVisited(1, 1), 0);
+    image.resetVisited();
+    EXPECT_EQ(image.isVisited(2, 1), 0);
+}
+
+TEST(ImageTest, CopyIsRebuiltFromTheBitmap) {
+    Image image(paintedBitmap(3, 2, [](int x, int) { return gray(40 * x); }));
+    image.setPixel(1, 1, 0xABCDEF);
+    EXPECT_EQ(image.getPixel(1, 1), 0xABCDEFu);
+    const auto copy = image.getCopy();
+    ASSERT_EQ(copy->getWidth(), 3);
+    ASSERT_EQ(copy->getHeight(), 2);
+    EXPECT_EQ(copy->getPixel(1, 1), gray(40));
+    EXPECT_EQ(copy->getPixel(2, 0), gray(80));
+    EXPECT_EQ(image.getBitmap()->getColor(1, 1), gray(40));
+
+    const auto blankCopy = Image(2, 2).getCopy();
+    EXPECT_EQ(blankCopy->getWidth(), 2);
+    EXPECT_EQ(blankCopy->getPixel(1, 1), WHITE);
+}
+
+}  // namespace
+}  // namespace vorlinde
