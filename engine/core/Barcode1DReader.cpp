@@ -55,10 +55,11 @@ Barcode1DReader::Barcode1DReader() : debug(configuration().debug) {}
 BarcodeDataArray Barcode1DReader::scan(const Image& image) {
     BarcodeDataArray results = scanInternal(image);
     if (results.empty()) {
-        // A fresh copy from the picture's bitmap, with the stretch the other way.
-        std::unique_ptr<Image> copy = image.getCopy();
+        // A fresh copy from the picture's bitmap, with the stretch the other way. A picture
+        // drawn without a bitmap is copied as it is rather than lost to a blank copy.
+        Image copy = image.getBitmap() ? std::move(*image.getCopy()) : copyPixels(image);
         contrastStretch = !contrastStretch;
-        results = scanOwned(*copy);
+        results = scanOwned(copy);
     }
     return results;
 }

@@ -5,6 +5,6 @@
 namespace vorlinde {
 
 Barcode1DObject::Barcode1DObject(BarList barList)
-    : bars(std::move(barList)), corner1(bars.front()->getNearest()) {}
+    : bars(std::move(barList)), corner1(bars.empty() ? Point() : bars.front()->getNearest()) {}
 
 }  // namespace vorlinde

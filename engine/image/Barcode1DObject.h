@@ -15,8 +15,9 @@ using BarList = std::vector<std::unique_ptr<ImageObject>>;
 // the reader takes the barcode's position.
 class Barcode1DObject {
   public:
-    // Takes over the bars (at least one); `corner1` is the first bar's pixel nearest to the
-    // image origin, which for an upright code read left to right is its top-left pixel.
+    // Takes over the bars; `corner1` is the first bar's pixel nearest to the image origin,
+    // which for an upright code read left to right is its top-left pixel ((0, 0) without
+    // bars).
     explicit Barcode1DObject(BarList bars);
 
     const BarList& getBars() const { return bars; }

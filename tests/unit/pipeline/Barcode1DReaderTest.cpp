@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "core/EngineUtil.h"
+#include "core/VisionConfiguration.h"
 #include "image/Image.h"
 #include "support/PictureRenderer.h"
 #include "support/ZintEncoder.h"
@@ -205,6 +208,23 @@ TEST(Barcode1DReaderTest, ReusedReaderStretchesWithoutTouchingThePicture) {
     EXPECT_TRUE(showsRenderedPicture(image, renderer));
 }
 
+// A picture drawn pixel by pixel has no bitmap to copy from; the second pass works on a
+// copy of its pixels instead of a blank picture.
+TEST(Barcode1DReaderTest, SecondPassReadsAPictureWithoutBitmap) {
+    PictureRenderer renderer = fadedSymbolWithText();
+    Image image(renderer.width(), renderer.height());
+    for (int y = 0; y < renderer.height(); ++y) {
+        for (int x = 0; x < renderer.width(); ++x) {
+            std::uint32_t grey = renderer.level(x, y);
+            image.setPixel(x, y, grey << 16 | grey << 8 | grey);
+        }
+    }
+    BarcodeDataArray results = Barcode1DReader().scan(image);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].getText(), "Faded 128");
+    EXPECT_TRUE(showsRenderedPicture(image, renderer));
+}
+
 TEST(Barcode1DReaderTest, EmptySymbologySetReadsNothingAfterTwoPasses) {
     const Symbol symbol{"ABC-123", 40.3, 30, 2, 70};
     PictureRenderer renderer(400, 200);
@@ -279,6 +299,34 @@ TEST(Barcode1DReaderTest, ReadsSymbolsDrawnByZint) {
         ASSERT_EQ(results.size(), 1u);
         EXPECT_EQ(results[0].getText(), c.text);
     }
+}
+
+// With the debug switch on, the reader names each candidate's bar count: "ABC-123" has
+// start, seven data and check characters of three bars each and a stop of four.
+TEST(Barcode1DReaderTest, TracesEachCandidateWhenDebugging) {
+    std::vector<std::string> messages;
+    configuration().debug = true;
+    setTraceSink([&](std::string_view message) { messages.emplace_back(message); });
+    PictureRenderer renderer(400, 200);
+    Symbol{"ABC-123", 40.3, 30, 2, 70}.draw(renderer);
+    Image image = renderer.toImage();
+    BarcodeDataArray results = Barcode1DReader().scan(image);
+    setTraceSink({});
+    configuration().debug = false;
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_NE(std::find(messages.begin(), messages.end(), "Barcode candidate found 31"),
+              messages.end());
+}
+
+TEST(Barcode1DReaderTest, TracesNothingByDefault) {
+    int messages = 0;
+    setTraceSink([&](std::string_view) { ++messages; });
+    PictureRenderer renderer(400, 200);
+    Symbol{"ABC-123", 40.3, 30, 2, 70}.draw(renderer);
+    Image image = renderer.toImage();
+    EXPECT_EQ(Barcode1DReader().scan(image).size(), 1u);
+    setTraceSink({});
+    EXPECT_EQ(messages, 0);
 }
 
 // A parser that answers as told, to watch what the reader makes of its answer.
