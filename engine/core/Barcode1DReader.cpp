@@ -13,6 +13,8 @@
 #include "image/ImageTools.h"
 #include "image/Vectorizer.h"
 #include "symbologies/Code128Parser.h"
+#include "symbologies/Code39Parser.h"
+#include "symbologies/CodeEAN13Parser.h"
 
 namespace vorlinde {
 namespace {
@@ -31,6 +33,8 @@ struct CascadeStep {
 // so a symbol that several parsers can read is reported by the earliest of them.
 constexpr std::array CASCADE{
     CascadeStep{CODE128, makeParser<Code128Parser>},
+    CascadeStep{EAN13, makeParser<CodeEAN13Parser>},
+    CascadeStep{CODE39, makeParser<Code39Parser>},
 };
 
 std::int32_t roundHalfEven(double value) {

@@ -329,6 +329,44 @@ TEST(Barcode1DReaderTest, TracesNothingByDefault) {
     EXPECT_EQ(messages, 0);
 }
 
+// Each symbol is read only by the parser of its enabled symbology.
+TEST(Barcode1DReaderTest, ReadsEachSymbologyOnlyWhenEnabled) {
+    struct Case {
+        int zintType;
+        const char* data;
+        std::int32_t set;
+        const char* text;  // nullptr: nothing is read
+        std::int32_t symbology;
+    };
+    const Case cases[] = {
+        {ZintEncoder::CODE128, "Set-128", CODE128, "Set-128", CODE128},
+        {ZintEncoder::CODE128, "Set-128", ALL_SYMBOLOGIES & ~CODE128, nullptr, 0},
+        {ZintEncoder::EAN13, "400638133393", ALL_SYMBOLOGIES, "4006381333931", EAN13},
+        {ZintEncoder::EAN13, "400638133393", CODE128, nullptr, 0},
+        {ZintEncoder::CODE39, "CODE-39", CODE39, "CODE-39", CODE39},
+        {ZintEncoder::CODE39, "CODE-39", ALL_SYMBOLOGIES & ~CODE39, nullptr, 0},
+        {ZintEncoder::CODE128, "Set-128", 256, nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.data) + " with set " + std::to_string(c.set));
+        PictureRenderer renderer(500, 160);
+        renderer.drawModules(ZintEncoder::moduleString(c.zintType, c.data), 40.3, 30, 2, 80);
+        Image image = renderer.toImage();
+        Barcode1DReader reader;
+        reader.setSymbologies(c.set);
+        BarcodeDataArray results = reader.scan(image);
+        if (c.text == nullptr) {
+            EXPECT_TRUE(results.empty());
+            continue;
+        }
+        ASSERT_EQ(results.size(), 1u);
+        EXPECT_EQ(results[0].getText(), c.text);
+        EXPECT_EQ(results[0].getSymbology(), c.symbology);
+        EXPECT_EQ(results[0].getX(), 40);
+        EXPECT_EQ(results[0].getY(), 30);
+    }
+}
+
 // A parser that answers as told, to watch what the reader makes of its answer.
 class ScriptedParser : public BarcodeParser {
   public:
