@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <utility>
 
 #include "image/AreaWalker.h"
 #include "image/Image.h"
@@ -12,7 +14,11 @@ namespace vorlinde {
 namespace {
 
 constexpr double NO_LIMIT = -1;
-constexpr double UNIT_ROUNDOFF = std::numeric_limits<double>::epsilon() / 2;
+// The centroid is a Point, so a whole number of thousandths.
+constexpr std::int64_t CENTER_SCALE = 1000;
+
+__extension__ using Int128 = __int128;
+__extension__ using UInt128 = unsigned __int128;
 
 // A pixel as a point. Whole coordinates are already rounded to 1/1000, so the rounding of
 // Point's constructor can be skipped on this per-pixel path.
@@ -23,65 +29,96 @@ Point pixelPoint(int x, int y) {
     return point;
 }
 
-// Second moments of the border pixels about an anchor point, and what the error bounds of
-// the fast fit need to know about the coordinates.
-struct Moments {
-    double sxx = 0;
-    double syy = 0;
-    double sxy = 0;
-    double largestCoordinate = 1;
-    double count = 0;
-};
+// a * b as a 256-bit number (high half, low half), so that pairs compare like the products.
+std::pair<UInt128, UInt128> multiplyWide(UInt128 a, UInt128 b) {
+    const UInt128 mask = ~std::uint64_t{0};
+    const UInt128 low0 = (a & mask) * (b & mask);
+    const UInt128 cross1 = (a & mask) * (b >> 64);
+    const UInt128 cross2 = (a >> 64) * (b & mask);
+    const UInt128 high0 = (a >> 64) * (b >> 64);
+    const UInt128 middle = (low0 >> 64) + (cross1 & mask) + (cross2 & mask);
+    return {high0 + (cross1 >> 64) + (cross2 >> 64) + (middle >> 64),
+            (middle << 64) | (low0 & mask)};
+}
 
-Moments momentsAbout(const std::vector<Point>& border, const Point& anchor) {
-    Moments moments;
-    moments.largestCoordinate = std::max({1.0, std::fabs(anchor.x), std::fabs(anchor.y)});
-    for (const Point& p : border) {
-        const double dx = p.x - anchor.x;
-        const double dy = p.y - anchor.y;
-        moments.sxx += dx * dx;
-        moments.syy += dy * dy;
-        moments.sxy += dx * dy;
-        moments.largestCoordinate =
-            std::max({moments.largestCoordinate, std::fabs(p.x), std::fabs(p.y)});
+// A sum of squared distances as the exact fraction numerator / denominator.
+struct ExactSum {
+    UInt128 numerator;
+    UInt128 denominator;
+
+    bool operator<(const ExactSum& other) const {
+        return multiplyWide(numerator, other.denominator) <
+               multiplyWide(other.numerator, denominator);
     }
-    moments.count = static_cast<double>(border.size());
-    return moments;
-}
-
-// The range that certainly holds what squaredDistanceSum returns for the line from the
-// anchor to `end` (without a limit), from the closed form
-//   sum of squared distances = (vy^2 Sxx - 2 vx vy Sxy + vx^2 Syy) / (vx^2 + vy^2),
-// v = end - anchor. The margin covers the rounding of both the closed form and the
-// pixel-by-pixel sum (with generous factors), so a candidate whose range starts above
-// another's end can never be the one the pixel-by-pixel search picks.
-struct Estimate {
-    double low;
-    double high;
 };
 
-Estimate estimateSum(const Moments& m, const Point& anchor, const Point& end) {
-    const double u = UNIT_ROUNDOFF;
-    const double n = m.count;
-    const double vx = end.x - anchor.x;
-    const double vy = end.y - anchor.y;
-    const double lengthSquared = vx * vx + vy * vy;
-    const double numerator = vy * vy * m.sxx - 2 * vx * vy * m.sxy + vx * vx * m.syy;
-    const double estimate = std::max(numerator / lengthSquared, 0.0);
+// The sum of squared distances of the border pixels from any line through an anchor, from
+// the border's second moments about the anchor: for the direction v,
+//   sum = (vy^2 Sxx - 2 vx vy Sxy + vx^2 Syy) / (vx^2 + vy^2).
+// Coordinates are scaled to integers (the centroid has three decimals, pixels none), so
+// the sums are exact and candidates whose lines fit equally well tie exactly.
+class ExactLineFit {
+  public:
+    // Nothing when the anchor is not a multiple of 1/scale or the numbers could overflow;
+    // neither happens for regions of pictures below a billion pixels.
+    static std::optional<ExactLineFit> about(const std::vector<Point>& border, const Point& anchor,
+                                             std::int64_t scale) {
+        constexpr double LIMIT = 1099511627776.0;  // 2^40
+        if (!(std::fabs(anchor.x) * scale < LIMIT && std::fabs(anchor.y) * scale < LIMIT)) {
+            return std::nullopt;
+        }
+        ExactLineFit fit;
+        fit.scale = scale;
+        fit.anchorX = static_cast<std::int64_t>(std::nearbyint(anchor.x * scale));
+        fit.anchorY = static_cast<std::int64_t>(std::nearbyint(anchor.y * scale));
+        if (static_cast<double>(fit.anchorX) / scale != anchor.x ||
+            static_cast<double>(fit.anchorY) / scale != anchor.y) {
+            return std::nullopt;
+        }
+        UInt128 sxx = 0;
+        UInt128 syy = 0;
+        Int128 sxy = 0;
+        std::int64_t largest = 0;
+        for (const Point& p : border) {
+            if (!(std::fabs(p.x) * scale < LIMIT && std::fabs(p.y) * scale < LIMIT)) {
+                return std::nullopt;
+            }
+            const std::int64_t dx = static_cast<std::int64_t>(p.x) * scale - fit.anchorX;
+            const std::int64_t dy = static_cast<std::int64_t>(p.y) * scale - fit.anchorY;
+            sxx += static_cast<UInt128>(static_cast<Int128>(dx) * dx);
+            syy += static_cast<UInt128>(static_cast<Int128>(dy) * dy);
+            sxy += static_cast<Int128>(dx) * dy;
+            largest = std::max({largest, dx < 0 ? -dx : dx, dy < 0 ? -dy : dy});
+        }
+        // Each term of the numerator is at most |v|^2 (Sxx + Syy) <= 2 largest^2 (Sxx + Syy);
+        // keep that below 2^124 so that the signed sum cannot overflow.
+        const long double bound = 2.0L * static_cast<long double>(largest) * largest *
+                                  (static_cast<long double>(sxx) + static_cast<long double>(syy));
+        if (!(bound < 0x1p124L)) {
+            return std::nullopt;
+        }
+        fit.sxx = static_cast<Int128>(sxx);
+        fit.syy = static_cast<Int128>(syy);
+        fit.sxy = sxy;
+        return fit;
+    }
 
-    // The closed form: each moment is a sum of n rounded terms, then a few more operations.
-    const double closedFormError = 4 * (n + 16) * u * (m.sxx + m.syy + 1);
-    // The pixel-by-pixel sum: each distance is off by at most delta (the line's
-    // coefficients and a*x + b*y + c round relative to the coordinates' size), each square
-    // and the running sum add relative rounding.
-    const double delta =
-        64 * u * (3 * std::max(m.largestCoordinate, std::fabs(end.x)) + 3 * std::fabs(end.y) + 1);
-    const double sumUpper = estimate + closedFormError;
-    const double directError =
-        2 * delta * std::sqrt(n * sumUpper) + n * delta * delta + 2 * (n + 16) * u * sumUpper;
-    const double margin = 2 * (closedFormError + directError);
-    return Estimate{estimate - margin, estimate + margin};
-}
+    // The sum for the line from the anchor to the border pixel `end`, scaled by scale^2.
+    ExactSum sumTo(const Point& end) const {
+        const Int128 vx = static_cast<std::int64_t>(end.x) * scale - anchorX;
+        const Int128 vy = static_cast<std::int64_t>(end.y) * scale - anchorY;
+        const Int128 numerator = vy * vy * sxx + vx * vx * syy - 2 * vx * vy * sxy;
+        return ExactSum{static_cast<UInt128>(numerator), static_cast<UInt128>(vx * vx + vy * vy)};
+    }
+
+  private:
+    std::int64_t scale = 1;
+    std::int64_t anchorX = 0;
+    std::int64_t anchorY = 0;
+    Int128 sxx = 0;
+    Int128 syy = 0;
+    Int128 sxy = 0;
+};
 
 }  // namespace
 
@@ -124,32 +161,32 @@ double ImageObject::squaredDistanceSum(const Line& fit, double limit) const {
     return sum;
 }
 
-int ImageObject::bestFittingEnd(const Point& anchor, const std::vector<int>& candidates) const {
+int ImageObject::bestFittingEnd(const Point& anchor, std::int64_t scale,
+                                const std::vector<int>& candidates) const {
     if (candidates.empty()) {
         return -1;
     }
-    // Bound every candidate's sum in O(1) from the border's moments, then recount exactly,
-    // in border order and by the same rule as the plain search, only those candidates that
-    // could still be the smallest.
-    const Moments moments = momentsAbout(border, anchor);
-    std::vector<Estimate> estimates;
-    estimates.reserve(candidates.size());
-    double bestHigh = std::numeric_limits<double>::infinity();
-    for (int index : candidates) {
-        estimates.push_back(estimateSum(moments, anchor, border[static_cast<std::size_t>(index)]));
-        bestHigh = std::min(bestHigh, estimates.back().high);
-    }
-    double best = NO_LIMIT;
     int bestIndex = -1;
-    for (std::size_t i = 0; i < candidates.size(); ++i) {
-        if (estimates[i].low > bestHigh) {
-            continue;
+    if (const std::optional<ExactLineFit> fit = ExactLineFit::about(border, anchor, scale)) {
+        // Linear in the border size: one pass for the moments, O(1) per candidate.
+        ExactSum best{};
+        for (int index : candidates) {
+            const ExactSum sum = fit->sumTo(border[static_cast<std::size_t>(index)]);
+            if (bestIndex == -1 || sum < best) {
+                best = sum;
+                bestIndex = index;
+            }
         }
-        const Point& end = border[static_cast<std::size_t>(candidates[i])];
-        const double sum = squaredDistanceSum(Line(anchor, end), best);
+        return bestIndex;
+    }
+    // Out of the integers' range: compare every candidate with every edge pixel.
+    double best = NO_LIMIT;
+    for (int index : candidates) {
+        const double sum =
+            squaredDistanceSum(Line(anchor, border[static_cast<std::size_t>(index)]), best);
         if (best == NO_LIMIT || sum < best) {
             best = sum;
-            bestIndex = candidates[i];
+            bestIndex = index;
         }
     }
     return bestIndex;
@@ -174,7 +211,7 @@ void ImageObject::computeAxis() {
         }
         candidates.push_back(static_cast<int>(i));
     }
-    const int first = bestFittingEnd(c, candidates);
+    const int first = bestFittingEnd(c, CENTER_SCALE, candidates);
     if (first < 0) {
         // Only a one-pixel region has no edge pixel apart from its centroid.
         line.emplace(c, c);
@@ -194,7 +231,7 @@ void ImageObject::computeAxis() {
         }
         candidates.push_back(static_cast<int>(i));
     }
-    const int second = bestFittingEnd(q, candidates);
+    const int second = bestFittingEnd(q, 1, candidates);
     Point e = second < 0 ? c : border[static_cast<std::size_t>(second)];
     line.emplace(q, e);
 

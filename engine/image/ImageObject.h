@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -47,9 +48,10 @@ class ImageObject {
   private:
     void collectPixels(Image& image, const Point& seed);
     // Of the border pixels at the candidate indexes (in border order), the one whose line
-    // from `anchor` has the smallest squaredDistanceSum, the earlier one on ties; -1 when
-    // there is no candidate.
-    int bestFittingEnd(const Point& anchor, const std::vector<int>& candidates) const;
+    // from `anchor` (a whole number of 1/scale) leaves the smallest sum of squared edge
+    // distances, the earlier one on ties; -1 when there is no candidate.
+    int bestFittingEnd(const Point& anchor, std::int64_t scale,
+                       const std::vector<int>& candidates) const;
 
     Point start;
     Point center;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 #include <deque>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/BoxedDouble.h"
@@ -15,6 +17,12 @@ namespace vorlinde::testing {
 // The region walk and the line fit done the plain way, pixel objects and all, with the fit
 // comparing every edge pixel with every other. The engine's faster versions must give the
 // same results.
+//
+// The fit compares sums of squared distances exactly: each distance of p from the line
+// through A in direction v is |v x (p - A)| / |v|, so with coordinates in thousandths (the
+// centroid has three decimals) a sum is the fraction (sum of the integer cross products
+// squared) / |v|^2. Lines that fit equally well then tie exactly and the earlier candidate
+// wins, as the fit's rule says; rounding noise never decides.
 struct ReferenceRegion {
     int pixelCount = 0;
     Point center;
@@ -24,6 +32,8 @@ struct ReferenceRegion {
     std::optional<Line> line;
     std::optional<Line> axis;
     double axisLength = 0;
+    // The border in thousandths of a pixel.
+    std::vector<std::pair<std::int64_t, std::int64_t>> scaledBorder;
 
     // `seed` must be BLACK and already marked visited in `image`.
     ReferenceRegion(Image& image, const Point& seed) {
@@ -59,41 +69,70 @@ struct ReferenceRegion {
         center = Point(sumX / pixelCount, sumY / pixelCount);
     }
 
-    double squaredDistanceSum(const Line& fit, double limit) const {
-        double sum = 0;
-        for (const Point& pixel : border) {
-            const double d = fit.distanceToPoint(pixel);
-            sum += d * d;
-            if (limit != -1 && sum > limit) {
-                return limit + 1;
+    __extension__ using Int128 = __int128;
+
+    struct Fraction {
+        Int128 numerator;
+        Int128 denominator;
+        // Whole parts first, then the remainders: exact while the denominators stay below
+        // 2^63, far beyond the test regions.
+        bool operator<(const Fraction& other) const {
+            const Int128 whole = numerator / denominator;
+            const Int128 otherWhole = other.numerator / other.denominator;
+            if (whole != otherWhole) {
+                return whole < otherWhole;
             }
+            return numerator % denominator * other.denominator <
+                   other.numerator % other.denominator * denominator;
         }
-        return sum;
+    };
+
+    static std::int64_t thousandths(double value) {
+        return static_cast<std::int64_t>(std::llround(value * 1000));
+    }
+
+    Fraction exactSum(const Point& anchor, const Point& end) const {
+        const std::int64_t ax = thousandths(anchor.x);
+        const std::int64_t ay = thousandths(anchor.y);
+        const Int128 vx = thousandths(end.x) - ax;
+        const Int128 vy = thousandths(end.y) - ay;
+        Int128 numerator = 0;
+        for (const auto& [px, py] : scaledBorder) {
+            const Int128 cross = vx * (py - ay) - vy * (px - ax);
+            numerator += cross * cross;
+        }
+        return Fraction{numerator, vx * vx + vy * vy};
     }
 
     void computeAxis() {
+        for (const Point& p : border) {
+            scaledBorder.emplace_back(thousandths(p.x), thousandths(p.y));
+        }
         const Point c = center;
         Point q;
-        double best = -1;
+        bool found = false;
+        Fraction best{0, 1};
         for (const Point& r : border) {
             if ((r.x == c.x && r.y == c.y) || r.y > c.y + 0.5) {
                 continue;
             }
-            const double s = squaredDistanceSum(Line(c, r), best);
-            if (best == -1 || s < best) {
+            const Fraction s = exactSum(c, r);
+            if (!found || s < best) {
+                found = true;
                 best = s;
                 q = r;
             }
         }
         const double d0 = q.distance(c);
-        best = -1;
+        found = false;
         Point e = c;
         for (const Point& s : border) {
             if (s.y < c.y - 0.5 || q.distance(s) <= d0) {
                 continue;
             }
-            const double v = squaredDistanceSum(Line(q, s), best);
-            if (best == -1 || v < best) {
+            const Fraction v = exactSum(q, s);
+            if (!found || v < best) {
+                found = true;
                 best = v;
                 e = s;
             }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <tuple>
@@ -397,8 +398,7 @@ std::function<bool(int, int)> randomShapeAt(std::mt19937& random, double cx, dou
     }
 }
 
-void expectFitMatchesReference(Image& image, const std::string& what) {
-    const Point seed = firstBlackPixel(image);
+void expectFitMatchesReference(Image& image, const Point& seed, const std::string& what) {
     image.resetVisited();
     image.setVisited(seed);
     ImageObject object(image, seed);
@@ -419,33 +419,67 @@ void expectFitMatchesReference(Image& image, const std::string& what) {
     ASSERT_EQ(object.getAxisLength(), reference.axisLength) << what;
 }
 
+void expectFitMatchesReference(Image& image, const std::string& what) {
+    expectFitMatchesReference(image, firstBlackPixel(image), what);
+}
+
 TEST(ImageObjectTest, FitPicksTheSameEndsAsThePlainSearchOnRandomRegions) {
     std::mt19937 random(2024);
-    // Wide pictures put regions far from the origin, where rounding is coarsest.
+    // Wide pictures put regions far from the origin, where the numbers grow largest.
     for (const auto& [width, height, trials] :
-         std::vector<std::tuple<int, int, int>>{{300, 300, 300}, {4000, 200, 100}}) {
+         std::vector<std::tuple<int, int, int>>{{300, 300, 800}, {4000, 200, 200}}) {
+        Image image(width, height);
         for (int trial = 0; trial < trials; ++trial) {
             const Shape shape = randomShape(random, width, height);
-            auto image = std::make_unique<Image>(width, height);
             const int top = std::max(shape.centerY - SHAPE_REACH, 0);
             const int bottom = std::min(shape.centerY + SHAPE_REACH, height - 1);
             const int left = std::max(shape.centerX - SHAPE_REACH, 0);
             const int right = std::min(shape.centerX + SHAPE_REACH, width - 1);
+            std::optional<Point> seed;
             for (int y = top; y <= bottom; ++y) {
                 for (int x = left; x <= right; ++x) {
-                    if (shape.black(x, y)) {
-                        image->setPixel(x, y, BLACK);
+                    const bool black = shape.black(x, y);
+                    image.setPixel(x, y, black ? BLACK : WHITE);
+                    if (black && !seed) {
+                        seed = Point(x, y);
                     }
                 }
             }
-            if (firstBlackPixel(*image).x < 0) {
-                continue;
+            if (seed) {
+                expectFitMatchesReference(image, *seed,
+                                          std::to_string(width) + " #" + std::to_string(trial));
             }
-            expectFitMatchesReference(*image, std::to_string(width) + " #" + std::to_string(trial));
             if (HasFatalFailure()) {
                 return;
             }
+            for (int y = top; y <= bottom; ++y) {
+                for (int x = left; x <= right; ++x) {
+                    image.setPixel(x, y, WHITE);
+                }
+            }
         }
+    }
+}
+
+TEST(ImageObjectTest, FitOfLargeFramesAndGridsMatchesThePlainSearch) {
+    // Long lines through the centroid make hundreds of candidates fit exactly equally well,
+    // and the sums outgrow 128-bit products.
+    const std::vector<std::function<bool(int, int)>> shapes = {
+        [](int x, int y) {  // a frame of 700 x 500 pixels
+            return (x >= 20 && x <= 720 && (y == 20 || y == 520)) ||
+                   (y >= 20 && y <= 520 && (x == 20 || x == 720));
+        },
+        [](int x, int y) {  // a grid of 3 x 3 cells; its middle lines cross at the centroid
+            return x >= 30 && x <= 630 && y >= 30 && y <= 330 &&
+                   ((x - 30) % 150 == 0 || (y - 30) % 75 == 0);
+        },
+        [](int x, int y) {  // a thick underline
+            return x >= 10 && x <= 760 && y >= 400 && y <= 402;
+        },
+    };
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        auto image = blackWhiteImage(780, 560, shapes[i]);
+        expectFitMatchesReference(*image, "shape " + std::to_string(i));
     }
 }
 
