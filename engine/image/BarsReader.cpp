@@ -74,13 +74,14 @@ std::int32_t BarsReader::countArea(const Image& image, const Polygon& polygon, s
     if (startX < 0 || startX >= width || startY < 0 || startY >= height) {
         return 0;
     }
-    // Only pixels inside the polygon are ever queued, and the polygon lies within its
-    // bounding box, so marks for that box (and the start) are all the fill needs.
+    // Only pixels inside the polygon are ever queued, and from a start inside the picture
+    // the fill's steps never leave it, so marks for the polygon's bounding box within the
+    // picture (and the start) are all the fill needs.
     const Polygon::Rect box = polygon.calculateRect();
-    const std::int32_t left = std::min(box.left, startX);
-    const std::int32_t top = std::min(box.top, startY);
-    const std::int32_t right = std::max(box.right, startX);
-    const std::int32_t bottom = std::max(box.bottom, startY);
+    const std::int32_t left = std::min(std::max(box.left, 0), startX);
+    const std::int32_t top = std::min(std::max(box.top, 0), startY);
+    const std::int32_t right = std::max(std::min(box.right, width - 1), startX);
+    const std::int32_t bottom = std::max(std::min(box.bottom, height - 1), startY);
     const std::int64_t boxWidth = static_cast<std::int64_t>(right) - left + 1;
     const std::int64_t boxHeight = static_cast<std::int64_t>(bottom) - top + 1;
     marks.assign(static_cast<std::size_t>(boxWidth * boxHeight), 0);
@@ -93,7 +94,7 @@ std::int32_t BarsReader::countArea(const Image& image, const Polygon& polygon, s
     markAt(startX, startY) = 1;
     auto visit = [&](std::int32_t x, std::int32_t y) {
         if (x < left || x > right || y < top || y > bottom) {
-            return;  // outside the box, so outside the polygon
+            return;  // outside the polygon or the picture
         }
         std::uint8_t& mark = markAt(x, y);
         if (mark) {
