@@ -1,4 +1,4 @@
-.PHONY: run test format
+.PHONY: run test format accuracy bench
 
 run:
 	scripts/run.sh
@@ -8,3 +8,11 @@ test:
 
 format:
 	find engine cli app platform tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs -r clang-format -i
+
+accuracy:
+	scripts/install-deps.sh scripts/packages-test.txt
+	scripts/build.sh release >/dev/null
+	scripts/accuracy.sh
+
+bench:
+	scripts/bench.sh

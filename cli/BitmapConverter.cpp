@@ -1,5 +1,7 @@
 #include "cli/BitmapConverter.h"
 
+#include <cstring>
+
 namespace vorlinde {
 namespace {
 
@@ -10,29 +12,35 @@ std::uint8_t overWhite(int channel, int alpha) {
 }  // namespace
 
 std::unique_ptr<Bitmap> BitmapConverter::toBitmap(QImage image) {
-    const bool blend = image.hasAlphaChannel();
-    // 32-bit pictures (what PNG and JPEG mostly decode to) are read as they are; anything
-    // else is converted once to a 32-bit form first.
-    const QImage::Format wanted = blend ? QImage::Format_ARGB32 : QImage::Format_RGB32;
-    if (image.format() != wanted) {
-        image.convertTo(wanted);
+    if (image.hasAlphaChannel()) {
+        return blendedOverWhite(std::move(image));
     }
+    // Qt converts the 32-bit pictures that PNG and JPEG decode into to 24 bits in place and
+    // gives the spare quarter back, so the picture is never held at 32 bits beside the
+    // bitmap: that would be the reader's peak memory on large pictures.
+    image.convertTo(QImage::Format_BGR888);
     auto bitmap = std::make_unique<Bitmap>(image.width(), image.height());
+    const auto rowBytes = static_cast<std::size_t>(image.width()) * 3;
     for (int y = 0; y < image.height(); ++y) {
-        copyRow(reinterpret_cast<const QRgb*>(image.constScanLine(y)), bitmap->scanLine(y),
-                image.width(), blend);
+        std::memcpy(bitmap->scanLine(y), image.constScanLine(y), rowBytes);
     }
     return bitmap;
 }
 
-void BitmapConverter::copyRow(const QRgb* source, std::uint8_t* target, int width, bool blend) {
-    for (int x = 0; x < width; ++x) {
-        const QRgb pixel = source[x];
-        const int alpha = blend ? qAlpha(pixel) : 255;
-        target[3 * x] = overWhite(qBlue(pixel), alpha);
-        target[3 * x + 1] = overWhite(qGreen(pixel), alpha);
-        target[3 * x + 2] = overWhite(qRed(pixel), alpha);
+std::unique_ptr<Bitmap> BitmapConverter::blendedOverWhite(QImage image) {
+    image.convertTo(QImage::Format_ARGB32);
+    auto bitmap = std::make_unique<Bitmap>(image.width(), image.height());
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* source = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        std::uint8_t* target = bitmap->scanLine(y);
+        for (int x = 0; x < image.width(); ++x) {
+            const int alpha = qAlpha(source[x]);
+            target[3 * x] = overWhite(qBlue(source[x]), alpha);
+            target[3 * x + 1] = overWhite(qGreen(source[x]), alpha);
+            target[3 * x + 2] = overWhite(qRed(source[x]), alpha);
+        }
     }
+    return bitmap;
 }
 
 }  // namespace vorlinde

@@ -16,7 +16,7 @@ class BitmapConverter {
     static std::unique_ptr<Bitmap> toBitmap(QImage image);
 
   private:
-    static void copyRow(const QRgb* source, std::uint8_t* target, int width, bool blend);
+    static std::unique_ptr<Bitmap> blendedOverWhite(QImage image);
 };
 
 }  // namespace vorlinde

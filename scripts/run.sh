@@ -1,9 +1,22 @@
 #!/usr/bin/env bash
-# Builds everything and says what there is to run.
+# Builds Vorlinde and runs it: the desktop application when there is a display, otherwise
+# the command-line reader over a bundled sample picture.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh scripts/packages-test.txt
 scripts/build.sh release >/dev/null
-echo "Built the recognition engine (build/release/engine/libvorlinde_engine.a)."
-echo "Run the tests with: make test"
+
+# With a display, the desktop application.
+if [ -n "${DISPLAY:-}" ] && [ -x build/release/app/vorlinde ]; then
+    exec build/release/app/vorlinde "$@"
+fi
+
+# Without one, show the engine at work through vorlinde-read.
+sample=share/samples/code128.png
+echo "No display: reading the sample picture $sample with vorlinde-read."
+echo "\$ build/release/cli/vorlinde-read $sample"
+build/release/cli/vorlinde-read "$sample"
+echo
+echo "Read your own pictures with: build/release/cli/vorlinde-read PICTURE..."
+echo "(--help lists the options.)"

@@ -1,0 +1,177 @@
+#!/usr/bin/env bash
+# Runs vorlinde-read over folders of pictures with expected texts and counts, per folder,
+# the pictures read right, read wrong and missed. A picture N.png (or .jpg, ...) expects the
+# text in N.txt beside it. Folders named falsepositives-* hold pictures without barcodes:
+# for them the count is how many pictures gave any reading at all.
+#
+#   scripts/accuracy.sh [-v] [-p PROGRAM] [FOLDER...]
+#
+# A FOLDER may hold pictures or folders of pictures; the default is the sample photographs
+# in ../shared/samples/photos. -v lists every picture that was not read right.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+program=build/release/cli/vorlinde-read
+verbose=false
+while getopts "vp:" option; do
+    case "$option" in
+        v) verbose=true ;;
+        p) program=$OPTARG ;;
+        *) echo "usage: $0 [-v] [-p PROGRAM] [FOLDER...]" >&2; exit 2 ;;
+    esac
+done
+shift $((OPTIND - 1))
+[ $# -gt 0 ] || set -- ../shared/samples/photos
+
+if [ ! -x "$program" ]; then
+    echo "$program is missing: build it with scripts/build.sh release" >&2
+    exit 2
+fi
+
+# Turns one output line of vorlinde-read (NAME:TEXT) into the text a reader of the symbol
+# would give, so that it compares with the expected texts:
+#  - the escapes become characters: "~~" a tilde, "~dNNN" the character NNN; a leading
+#    Code 128 FNC1 (~d202) marks a GS1 symbol and is not part of the data, later ones are
+#    the GS1 separator (GS, 29);
+#  - Code 128 FNC4 ("_100" in code set B, "_101" in set A) adds 128 to the next character,
+#    two in a row switch that on for the following characters (where one FNC4 then
+#    exempts the next); the characters are written as UTF-8 like the expected texts;
+#  - our UPC-A text has twelve digits, the expected texts the thirteen of EAN-13;
+#  - our UPC-E text is the ten digits of the expansion and the check digit; the expected
+#    text is the expansion as EAN-13: a 0, the number system (0 or 1), then those eleven.
+#    Both number systems are printed (one per line); either may match.
+normalise() {
+    awk '
+    function utf8(code) {
+        if (code < 128) return sprintf("%c", code)
+        return sprintf("%c%c", 192 + int(code / 64), 128 + code % 64)
+    }
+    function isFnc4(text) {
+        return symbology == "CODE 128" && (substr(text, 1, 4) == "_100" || substr(text, 1, 4) == "_101")
+    }
+    function unescape(text, symbology,    out, latched, shifted, c, code) {
+        out = ""; latched = 0; shifted = 0
+        if (symbology == "CODE 128" && substr(text, 1, 5) == "~d202") text = substr(text, 6)
+        while (length(text) > 0) {
+            if (isFnc4(text) && isFnc4(substr(text, 5))) {
+                latched = !latched; text = substr(text, 9); continue
+            }
+            if (isFnc4(text)) {
+                shifted = 1; text = substr(text, 5); continue
+            }
+            c = substr(text, 1, 1)
+            if (c == "~" && substr(text, 2, 1) == "~") {
+                code = 126; text = substr(text, 3)
+            } else if (c == "~" && substr(text, 2, 1) == "d" && substr(text, 3, 3) ~ /^[0-9][0-9][0-9]$/) {
+                code = substr(text, 3, 3) + 0; text = substr(text, 6)
+                if (code == 202) code = 29
+            } else {
+                text = substr(text, 2)
+                if (index(ascii, c) == 0) { out = out c; shifted = 0; continue }
+                code = index(ascii, c) + 31
+            }
+            # Digits met while latched most likely came from code set C, which FNC4 does
+            # not touch; the text does not show the code set.
+            if ((latched && !(c ~ /[0-9]/)) != shifted) code += 128
+            out = out utf8(code); shifted = 0
+        }
+        return out
+    }
+    BEGIN {
+        ascii = ""
+        for (i = 32; i < 127; i++) ascii = ascii sprintf("%c", i)
+    }
+    {
+        split_at = index($0, ":")
+        symbology = substr($0, 1, split_at - 1)
+        text = unescape(substr($0, split_at + 1), symbology)
+        if (symbology == "UPCA") { print "0" text; next }
+        if (symbology == "UPCE") { print "00" text; print "01" text; next }
+        print text
+        # Code 39 has an optional check character, which our reader keeps as data.
+        if (symbology == "Code 3 of 9" && length(text) > 1) print substr(text, 1, length(text) - 1)
+    }'
+}
+
+# Prints "right", "wrong", "missed" or "error" for one picture.
+judge() {
+    local picture=$1 expected=$2 output status=0
+    output=$("$program" "$picture" 2>/dev/null) || status=$?
+    if [ "$status" -eq 1 ]; then
+        echo error
+    elif [ -z "$output" ]; then
+        echo missed
+    elif printf '%s\n' "$output" | normalise | grep -qxF -- "$expected"; then
+        echo right
+    else
+        echo wrong
+    fi
+    if $verbose && [ "$status" -ne 0 -o -n "$output" ]; then
+        printf '%s\n' "$output" | sed "s|^|    read: |" >&2
+    fi
+}
+
+pictures_in() {
+    find "$1" -maxdepth 1 -type f \( -iname '*.png' -o -iname '*.jpg' -o -iname '*.jpeg' \
+        -o -iname '*.bmp' -o -iname '*.gif' -o -iname '*.pgm' -o -iname '*.ppm' \) | sort
+}
+
+total_right=0 total_wrong=0 total_missed=0 total_errors=0 total_pictures=0 total_false=0
+report_folder() {
+    local folder=$1 name right=0 wrong=0 missed=0 errors=0 read_any=0 count=0
+    name=$(basename "$folder")
+    while IFS= read -r picture; do
+        count=$((count + 1))
+        if [[ $name == falsepositives-* ]]; then
+            if [ -n "$("$program" "$picture" 2>/dev/null)" ]; then
+                read_any=$((read_any + 1))
+                $verbose && echo "  $picture: read something" >&2
+            fi
+            continue
+        fi
+        local expected_file="${picture%.*}.txt"
+        [ -f "$expected_file" ] || { count=$((count - 1)); continue; }
+        local expected verdict
+        expected=$(cat "$expected_file")
+        verdict=$(judge "$picture" "$expected")
+        case "$verdict" in
+            right) right=$((right + 1)) ;;
+            wrong) wrong=$((wrong + 1)) ;;
+            missed) missed=$((missed + 1)) ;;
+            error) errors=$((errors + 1)) ;;
+        esac
+        if $verbose && [ "$verdict" != right ]; then
+            echo "  $picture: $verdict (expected $expected)" >&2
+        fi
+    done < <(pictures_in "$folder")
+    [ "$count" -gt 0 ] || return 0
+    if [[ $name == falsepositives-* ]]; then
+        printf '%-20s %8d %35s %d\n' "$name" "$count" "read anything:" "$read_any"
+        total_false=$((total_false + read_any))
+    else
+        printf '%-20s %8d %8d %8d %8d %8d\n' "$name" "$count" "$right" "$wrong" "$missed" "$errors"
+        total_right=$((total_right + right)) total_wrong=$((total_wrong + wrong))
+        total_missed=$((total_missed + missed)) total_errors=$((total_errors + errors))
+        total_pictures=$((total_pictures + count))
+    fi
+}
+
+for root in "$@"; do
+    if [ ! -d "$root" ]; then
+        echo "$root: no such folder" >&2
+        exit 2
+    fi
+done
+
+printf '%-20s %8s %8s %8s %8s %8s\n' folder pictures right wrong missed errors
+for root in "$@"; do
+    if [ -n "$(pictures_in "$root")" ]; then
+        report_folder "$root"
+    fi
+    while IFS= read -r folder; do
+        report_folder "$folder"
+    done < <(find "$root" -mindepth 1 -maxdepth 1 -type d | sort)
+done
+printf '%-20s %8d %8d %8d %8d %8d\n' total "$total_pictures" "$total_right" "$total_wrong" \
+    "$total_missed" "$total_errors"
+printf '%-20s %8s %35s %d\n' "" "" "false positives:" "$total_false"

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Measures the engine against ZXing-C++ on screen-sized pictures:
+#  1. scan time (Google Benchmark, both readers in one run, CPU time per scan) and the
+#     ratio Vorlinde / ZXing for each picture;
+#  2. peak memory of vorlinde-read against `ZXingReader -noscale` on the same 3840x2160
+#     PNG, with /usr/bin/time -v.
+# Extra arguments go to the benchmark program (e.g. --benchmark_filter=grid).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh scripts/packages-test.txt scripts/packages-bench.txt
+
+build=build/bench
+generator=()
+command -v ninja >/dev/null && generator=(-G Ninja)
+cmake -S . -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLINDE_WERROR=ON \
+    -DVORLINDE_BUILD_BENCH=ON -DVORLINDE_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build" --target vorlinde_bench vorlinde-read --parallel "$(nproc)"
+
+export QT_QPA_PLATFORM=offscreen
+results="$build/scan-times.csv"
+echo "=== Scan time ==="
+"$build/bench/vorlinde_bench" --benchmark_out="$results" --benchmark_out_format=csv "$@"
+
+echo
+echo "=== Scan time ratio, Vorlinde / ZXing-C++ (CPU time) ==="
+awk -F, '
+    /^"(vorlinde|zxing)\// {
+        name = $1; gsub(/"/, "", name)
+        reader = substr(name, 1, index(name, "/") - 1)
+        picture = substr(name, index(name, "/") + 1)
+        cpu[reader, picture] = $4
+        if (reader == "vorlinde") order[++count] = picture
+    }
+    END {
+        printf "%-26s %12s %12s %8s\n", "picture", "vorlinde ms", "zxing ms", "ratio"
+        for (i = 1; i <= count; i++) {
+            p = order[i]
+            if (cpu["zxing", p] > 0 && cpu["vorlinde", p] > 0)
+                printf "%-26s %12.1f %12.1f %7.2fx\n", p, cpu["vorlinde", p],
+                       cpu["zxing", p], cpu["vorlinde", p] / cpu["zxing", p]
+        }
+    }' "$results"
+
+echo
+echo "=== Peak memory on the 3840x2160 picture with a symbol ==="
+pictures="$build/pictures"
+"$build/bench/vorlinde_bench" --write-pictures "$pictures" 2>/dev/null
+picture="$pictures/text+code128-3840x2160.png"
+peak() {
+    /usr/bin/time -v "$@" 2>&1 >/dev/null | awk -F: '/Maximum resident set size/ { print $2 + 0 }'
+}
+ours=$(peak "$build/cli/vorlinde-read" "$picture")
+theirs=$(peak ZXingReader -noscale "$picture")
+printf '%-36s %8d KiB\n' "vorlinde-read" "$ours" "ZXingReader -noscale" "$theirs"
+awk -v a="$ours" -v b="$theirs" 'BEGIN { printf "ratio %.2fx\n", a / b }'

@@ -1,0 +1,251 @@
+// vorlinde-read as scripts use it: the real binary over picture files.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <regex>
+
+#include "ProgramRun.h"
+
+namespace vorlinde {
+namespace {
+
+constexpr int kAllRead = 0;
+constexpr int kFailure = 1;
+constexpr int kSomeWithout = 4;
+
+class ReadProgramTest : public ::testing::Test {
+  protected:
+    static ProgramRun read(const std::vector<std::string>& arguments,
+                           const std::string& input = {}) {
+        return ProgramRun::run(VORLINDE_READ_PROGRAM, arguments, input);
+    }
+
+    std::string path(const std::string& name) const {
+        return dir.filePath(QString::fromStdString(name)).toStdString();
+    }
+
+    // A symbol drawn by zint (-b 20 is Code 128).
+    std::string symbol(const std::string& name, const std::string& data, int type = 20) {
+        const std::string file = path(name);
+        const ProgramRun zint = ProgramRun::run(
+            VORLINDE_ZINT_PROGRAM, {"-b", std::to_string(type), "-d", data, "-o", file});
+        EXPECT_EQ(zint.status, 0) << zint.err;
+        return file;
+    }
+
+    std::string blank(const std::string& name) {
+        QImage image(300, 200, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        EXPECT_TRUE(image.save(QString::fromStdString(path(name))));
+        return path(name);
+    }
+
+    std::string write(const std::string& name, const QByteArray& bytes) {
+        QFile file(QString::fromStdString(path(name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path(name);
+    }
+
+    static QByteArray contents(const std::string& file) {
+        QFile input(QString::fromStdString(file));
+        EXPECT_TRUE(input.open(QIODevice::ReadOnly));
+        return input.readAll();
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(ReadProgramTest, EachOutputForm) {
+    const std::string file = symbol("code128.png", "ABC-123");
+    struct Case {
+        std::vector<std::string> options;
+        std::string pattern;
+    };
+    const std::vector<Case> cases = {
+        {{}, "CODE 128:ABC-123\n"},
+        {{"--raw"}, "ABC-123\n"},
+        {{"-s", "code128"}, "CODE 128:ABC-123\n"},
+        {{"--json"},
+         "\\{\"file\":\"" + file +
+             "\",\"symbology\":\"CODE 128\",\"text\":\"ABC-123\",\"x\":\\d+,\"y\":\\d+\\}\n"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments = c.options;
+        arguments.push_back(file);
+        const ProgramRun run = read(arguments);
+        EXPECT_EQ(run.status, kAllRead);
+        EXPECT_TRUE(std::regex_match(run.out, std::regex(c.pattern))) << run.out;
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+TEST_F(ReadProgramTest, TextsKeepTheReadersEscapesAndJsonEscapesControlCharacters) {
+    // zint's --esc turns \t into a tab, which Code 128 encodes in code set A.
+    const std::string file = path("tab.png");
+    ASSERT_EQ(
+        ProgramRun::run(VORLINDE_ZINT_PROGRAM, {"-b", "20", "--esc", "-d", "A\\tB\"~", "-o", file})
+            .status,
+        0);
+    EXPECT_EQ(read({"--raw", file}).out, "A\tB\"~~\n");
+    const ProgramRun json = read({"--json", file});
+    EXPECT_NE(json.out.find("\"text\":\"A\\tB\\\"~~\""), std::string::npos) << json.out;
+}
+
+TEST_F(ReadProgramTest, ExitStatusAndOutputOverSeveralFiles) {
+    const std::string first = symbol("first.png", "FIRST");
+    const std::string second = symbol("second.png", "SECOND");
+    const std::string empty = blank("blank.png");
+    const std::string missing = path("missing.png");
+    struct Case {
+        std::vector<std::string> arguments;
+        int status;
+        std::string out;
+    };
+    const std::vector<Case> cases = {
+        {{"--raw", first, second}, kAllRead, "FIRST\nSECOND\n"},
+        {{"--raw", empty}, kSomeWithout, ""},
+        {{"--raw", first, empty, second}, kSomeWithout, "FIRST\nSECOND\n"},
+        {{"--raw", missing, first}, kFailure, "FIRST\n"},
+        {{"--raw", empty, missing}, kFailure, ""},
+        {{"-s", "ean13,upca", first}, kSomeWithout, ""},
+        {{"-s", "code39,all", "--raw", first}, kAllRead, "FIRST\n"},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun run = read(c.arguments);
+        EXPECT_EQ(run.status, c.status) << c.arguments.back();
+        EXPECT_EQ(run.out, c.out) << c.arguments.back();
+    }
+}
+
+TEST_F(ReadProgramTest, UsageErrorsHelpAndVersion) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string errStart;
+    };
+    const std::vector<Case> errors = {
+        {{}, "vorlinde-read: no picture file given\n"},
+        {{"-s", "qrcode", "x.png"}, "vorlinde-read: unknown symbology 'qrcode'\n"},
+        {{"--frobnicate", "x.png"}, "vorlinde-read: unknown option '--frobnicate'\n"},
+        {{"--max-pixels", "lots", "x.png"},
+         "vorlinde-read: --max-pixels needs a positive whole number, not 'lots'\n"},
+    };
+    for (const Case& c : errors) {
+        const ProgramRun run = read(c.arguments);
+        EXPECT_EQ(run.status, kFailure);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, c.errStart + "Try 'vorlinde-read --help' for more information.\n");
+    }
+    const ProgramRun help = read({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.starts_with("Usage: vorlinde-read [OPTION]... FILE...\n"));
+    const ProgramRun version = read({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_TRUE(std::regex_match(version.out, std::regex("vorlinde-read \\d+\\.\\d+\\.\\d+\n")));
+}
+
+TEST_F(ReadProgramTest, EachKindOfBadFileGivesOneLineAndTheOthersAreStillRead) {
+    const std::string good = symbol("good.png", "GOOD");
+    const QByteArray png = contents(good);
+    QImage picture;
+    ASSERT_TRUE(picture.load(QString::fromStdString(good)));
+    ASSERT_TRUE(picture.save(QString::fromStdString(path("good.jpg")), "JPG", 95));
+    const QByteArray jpeg = contents(path("good.jpg"));
+    struct Case {
+        std::string file;
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {path("missing.png"), "file not found"},
+        {write("empty.png", {}), "empty file"},
+        {write("words.png", "Dear reader,\nthis is not a picture.\n"),
+         "not a picture in a format this program reads"},
+        {write("cut.png", png.left(png.size() / 2)),
+         "damaged or truncated picture data (unable to read image data)"},
+        {write("cut.jpg", jpeg.left(jpeg.size() / 2)),
+         "truncated picture data (the file ends too early)"},
+        {VORLINDE_SOURCE_DIR "/tests/fixtures/cli/huge-header.png",
+         "picture of 100000x100000 pixels is over the limit of 100000000 pixels "
+         "(--max-pixels)"},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun run = read({"--raw", c.file, good});
+        EXPECT_EQ(run.status, kFailure) << c.file;
+        EXPECT_EQ(run.err, "vorlinde-read: " + c.file + ": " + c.reason + "\n");
+        EXPECT_EQ(run.out, "GOOD\n") << c.file;
+    }
+    EXPECT_EQ(read({"--raw", path("good.jpg")}).out, "GOOD\n");
+}
+
+TEST_F(ReadProgramTest, UnreadableFile) {
+    const std::string file = symbol("locked.png", "LOCKED");
+    const std::string good = symbol("open.png", "OPEN");
+    ASSERT_EQ(::chmod(file.c_str(), 0), 0);
+    const std::vector<std::string> arguments = {"--raw", file, good};
+    ProgramRun run;
+    if (::geteuid() == 0) {
+        // Root reads files whatever their permissions: run the reader as nobody, who may
+        // enter the folder and read the other picture but not the locked one.
+        ASSERT_EQ(::chmod(dir.path().toLocal8Bit().constData(), 0755), 0);
+        ASSERT_EQ(::chmod(good.c_str(), 0644), 0);
+        constexpr unsigned kNobody = 65534;
+        run = ProgramRun::runAsUser(kNobody, VORLINDE_READ_PROGRAM, arguments);
+        if (run.status == 126 || run.status == 127) {
+            GTEST_SKIP() << "nobody may not run the program from this folder";
+        }
+    } else {
+        run = read(arguments);
+    }
+    EXPECT_EQ(run.status, kFailure);
+    EXPECT_EQ(run.err, "vorlinde-read: " + file + ": cannot open: permission denied\n");
+    EXPECT_EQ(run.out, "OPEN\n");
+}
+
+TEST_F(ReadProgramTest, PixelLimitIsAnOption) {
+    const std::string file = symbol("limited.png", "LIMIT");
+    QImage picture;
+    ASSERT_TRUE(picture.load(QString::fromStdString(file)));
+    const std::int64_t pixels = std::int64_t{picture.width()} * picture.height();
+    EXPECT_EQ(read({"--raw", "--max-pixels", std::to_string(pixels), file}).out, "LIMIT\n");
+    const ProgramRun refused = read({"--max-pixels=" + std::to_string(pixels - 1), file});
+    EXPECT_EQ(refused.status, kFailure);
+    EXPECT_NE(refused.err.find("over the limit of " + std::to_string(pixels - 1)),
+              std::string::npos);
+}
+
+TEST_F(ReadProgramTest, StandardInput) {
+    const std::string file = symbol("piped.png", "PIPED");
+    const ProgramRun piped = read({"--json", "-"}, file);
+    EXPECT_EQ(piped.status, kAllRead);
+    EXPECT_TRUE(
+        piped.out.starts_with("{\"file\":\"-\",\"symbology\":\"CODE 128\",\"text\":"
+                              "\"PIPED\""))
+        << piped.out;
+    const ProgramRun nothing = read({"-"});
+    EXPECT_EQ(nothing.status, kFailure);
+    EXPECT_EQ(nothing.err, "vorlinde-read: standard input: empty input\n");
+}
+
+TEST_F(ReadProgramTest, ProgressLineOnlyOnATerminalWithManyFiles) {
+    std::vector<std::string> files;
+    for (const char* name : {"p1.png", "p2.png", "p3.png", "p4.png", "p5.png"}) {
+        files.push_back(symbol(name, name));
+    }
+    const ProgramRun terminal = ProgramRun::runOnTerminal(VORLINDE_READ_PROGRAM, files);
+    EXPECT_EQ(terminal.status, kAllRead);
+    EXPECT_NE(terminal.out.find("\r[5/5] " + files.back()), std::string::npos) << terminal.out;
+    EXPECT_NE(terminal.out.find("CODE 128:p5.png"), std::string::npos);
+
+    const ProgramRun few =
+        ProgramRun::runOnTerminal(VORLINDE_READ_PROGRAM, {files[0], files[1], files[2]});
+    EXPECT_EQ(few.out.find('['), std::string::npos) << few.out;
+    const ProgramRun redirected = read(files);
+    EXPECT_EQ(redirected.err, "");
+}
+
+}  // namespace
+}  // namespace vorlinde
