@@ -190,25 +190,42 @@ TEST(Barcode1DFinderTest, BarsShorterThanTheMinimumGiveNothing) {
     EXPECT_TRUE(findIn(picture).empty());
 }
 
-// Of two bars closer than half a bar width (at least 1.5 pixels) across the code, the
-// shorter goes; here the earlier one, which the trace reports.
+// Of two bars closer than half the first bar's width (at least 1.5 pixels) across the code,
+// the shorter goes; here the earlier one, which the trace reports. The first bar is 8
+// pixels wide, so bars closer than 4 pixels count as close.
 TEST(Barcode1DFinderTest, DropsTheShorterOfTwoCloseBars) {
     TraceRecorder trace;
     BarPicture picture(120, 80);
-    // The third bar is two bars one above the other, the shorter one a column further left.
-    for (int i = 0; i < 7; ++i) {
-        if (i != 2) {
-            picture.fill(10 + 6 * i, TOP, BAR_WIDTH, BAR_HEIGHT);
-        }
+    picture.fill(4, TOP, 8, BAR_HEIGHT);
+    for (int left : {18, 26, 42, 50, 58}) {
+        picture.fill(left, TOP, BAR_WIDTH, BAR_HEIGHT);
     }
-    picture.fill(21, TOP, BAR_WIDTH, 17);       // rows 20..36
-    picture.fill(22, TOP + 18, BAR_WIDTH, 26);  // rows 38..63, the longer
+    picture.fill(33, TOP, BAR_WIDTH, 17);       // rows 20..36
+    picture.fill(35, TOP + 18, BAR_WIDTH, 26);  // rows 38..63, the longer, 2 columns right
     auto candidates = findIn(picture);
     ASSERT_EQ(candidates.size(), 1u);
-    std::vector<Point> expected = uprightStarts(7, 10, 6);
-    expected[2] = Point(22, TOP + 18);
+    const std::vector<Point> expected = {{4, 20},  {18, 20}, {26, 20}, {35, 38},
+                                         {42, 20}, {50, 20}, {58, 20}};
     EXPECT_EQ(barStarts(*candidates[0]), expected);
     EXPECT_EQ(trace.count("Removing bar, distance too small "), 1);
+}
+
+// The later of two close bars goes silently when it is not the longer.
+TEST(Barcode1DFinderTest, DropsTheLaterOfTwoCloseBarsSilently) {
+    TraceRecorder trace;
+    BarPicture picture(120, 80);
+    picture.fill(4, TOP, 8, BAR_HEIGHT);
+    for (int left : {18, 26, 42, 50, 58}) {
+        picture.fill(left, TOP, BAR_WIDTH, BAR_HEIGHT);
+    }
+    picture.fill(33, TOP, BAR_WIDTH, 26);       // rows 20..45, the longer
+    picture.fill(35, TOP + 27, BAR_WIDTH, 17);  // rows 47..63, 2 columns right
+    auto candidates = findIn(picture);
+    ASSERT_EQ(candidates.size(), 1u);
+    const std::vector<Point> expected = {{4, 20},  {18, 20}, {26, 20}, {33, 20},
+                                         {42, 20}, {50, 20}, {58, 20}};
+    EXPECT_EQ(barStarts(*candidates[0]), expected);
+    EXPECT_EQ(trace.count("Removing bar, distance too small "), 0);
 }
 
 // Regions that cannot be bars are left out early when nobody watches the trace; the
