@@ -13,8 +13,10 @@
 #include "image/ImageTools.h"
 #include "image/Vectorizer.h"
 #include "symbologies/Code128Parser.h"
+#include "symbologies/Code25InterleavedParser.h"
 #include "symbologies/Code39Parser.h"
 #include "symbologies/CodeEAN13Parser.h"
+#include "symbologies/IdentcodeParser.h"
 
 namespace vorlinde {
 namespace {
@@ -35,6 +37,8 @@ constexpr std::array CASCADE{
     CascadeStep{CODE128, makeParser<Code128Parser>},
     CascadeStep{EAN13, makeParser<CodeEAN13Parser>},
     CascadeStep{CODE39, makeParser<Code39Parser>},
+    CascadeStep{INTERLEAVED25, makeParser<Code25InterleavedParser>},
+    CascadeStep{IDENTCODE, makeParser<IdentcodeParser>},
 };
 
 std::int32_t roundHalfEven(double value) {

@@ -15,6 +15,7 @@ class ZintEncoder {
     static constexpr int CODE128 = 20;
     static constexpr int CODE39 = 8;
     static constexpr int EAN13 = 13;
+    static constexpr int INTERLEAVED25 = 3;
 
     // The module string ("211214...", bar first, one digit per element) of `data` encoded
     // as zint symbology `type`. Throws std::runtime_error when zint fails.

@@ -346,6 +346,11 @@ TEST(Barcode1DReaderTest, ReadsEachSymbologyOnlyWhenEnabled) {
         {ZintEncoder::CODE39, "CODE-39", CODE39, "CODE-39", CODE39},
         {ZintEncoder::CODE39, "CODE-39", ALL_SYMBOLOGIES & ~CODE39, nullptr, 0},
         {ZintEncoder::CODE128, "Set-128", 256, nullptr, 0},
+        // Interleaved 2 of 5 comes before Identcode, which reads the same bars.
+        {ZintEncoder::INTERLEAVED25, "12345670", INTERLEAVED25 | IDENTCODE, "12345670",
+         INTERLEAVED25},
+        {ZintEncoder::INTERLEAVED25, "12345670", IDENTCODE, "12345670", IDENTCODE},
+        {ZintEncoder::INTERLEAVED25, "12345670", CODE128 | EAN13 | CODE39, nullptr, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.data) + " with set " + std::to_string(c.set));
