@@ -13,11 +13,12 @@ BoxAnnotation::BoxAnnotation(const AnnotationStyle& style, QPointF start)
 
 void BoxAnnotation::extendTo(QPointF point) {
     prepareGeometryChange();
-    // Corners on pixel boundaries, so that the highlighter covers whole pixels.
-    const QPointF topLeft(std::round(std::min(start_.x(), point.x())),
-                          std::round(std::min(start_.y(), point.y())));
-    const QPointF bottomRight(std::round(std::max(start_.x(), point.x())),
-                              std::round(std::max(start_.y(), point.y())));
+    // Every pixel from the one under the press to the one under the pointer, so that the
+    // highlighter covers whole pixels.
+    const QPointF topLeft(std::floor(std::min(start_.x(), point.x())),
+                          std::floor(std::min(start_.y(), point.y())));
+    const QPointF bottomRight(std::floor(std::max(start_.x(), point.x())) + 1.0,
+                              std::floor(std::max(start_.y(), point.y())) + 1.0);
     rect_ = QRectF(topLeft, bottomRight);
 }
 

@@ -30,10 +30,10 @@ TextAnnotation::TextAnnotation(const AnnotationStyle& style, QPointF start)
 
 void TextAnnotation::extendTo(QPointF point) {
     prepareGeometryChange();
-    const QPointF topLeft(std::round(std::min(start_.x(), point.x())),
-                          std::round(std::min(start_.y(), point.y())));
-    const QPointF bottomRight(std::round(std::max(start_.x(), point.x())),
-                              std::round(std::max(start_.y(), point.y())));
+    const QPointF topLeft(std::floor(std::min(start_.x(), point.x())),
+                          std::floor(std::min(start_.y(), point.y())));
+    const QPointF bottomRight(std::floor(std::max(start_.x(), point.x())) + 1.0,
+                              std::floor(std::max(start_.y(), point.y())) + 1.0);
     rect_ = QRectF(topLeft, bottomRight);
     if (rect_.width() < 2 * TextMargin + 1 || rect_.height() < 2 * TextMargin + 1) {
         rect_ = QRectF(topLeft, DefaultBox);

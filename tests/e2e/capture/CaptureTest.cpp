@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <memory>
+
+#include "RootPicture.h"
+#include "XvfbDisplay.h"
+#include "app/ImageView.h"
+#include "app/TfMainScreen.h"
+#include "platform/x11/QtScreenCapture.h"
+
+namespace vorlinde {
+namespace {
+
+constexpr QSize ScreenSize(640, 480);
+
+class CaptureTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_NE(QGuiApplication::primaryScreen(), nullptr);
+        screen = std::make_unique<TfMainScreen>(capture);
+    }
+
+    QtScreenCapture capture;
+    std::unique_ptr<TfMainScreen> screen;
+    const QImage shown = RootPicture::pattern(ScreenSize);
+};
+
+TEST_F(CaptureTest, ThePrimaryScreenIsMeasuredInDevicePixels) {
+    EXPECT_EQ(capture.primaryScreenSize(), ScreenSize);
+}
+
+TEST_F(CaptureTest, CapturesTheScreenPixelForPixel) {
+    screen->SnapShotPrimaryScreen();
+    const QImage& picture = screen->ImageView1()->picture();
+    ASSERT_EQ(picture.size(), ScreenSize);
+    EXPECT_EQ(picture, shown);
+}
+
+TEST_F(CaptureTest, CapturesARectangleAndBlacksWhatLiesBeyondTheScreen) {
+    screen->SnapShot(600, 20, 50, 30);
+    const QImage& picture = screen->ImageView1()->picture();
+    ASSERT_EQ(picture.size(), QSize(50, 30));
+    EXPECT_EQ(picture.copy(0, 0, 40, 30), shown.copy(600, 20, 40, 30));
+    EXPECT_EQ(picture.pixel(45, 10), qRgb(0, 0, 0));
+}
+
+TEST_F(CaptureTest, AHiddenMainScreenIsNotInTheNextCapture) {
+    // The hotkey's sequence without its pause: hide, capture, show maximised.
+    screen->SnapShotPrimaryScreen();
+    screen->ShowMaximised();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
+    screen->hide();
+    QApplication::sync();
+
+    screen->SnapShotPrimaryScreen();
+    screen->ShowMaximised();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
+
+    EXPECT_EQ(screen->ImageView1()->picture(), shown);
+}
+
+}  // namespace
+}  // namespace vorlinde
+
+// The test brings its own X server with a known picture on its screen.
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    vorlinde::XvfbDisplay display(vorlinde::ScreenSize);
+    if (!display.isRunning()) {
+        fprintf(stderr, "Xvfb did not start\n");
+        return 1;
+    }
+    if (!vorlinde::RootPicture::show(display.name(),
+                                     vorlinde::RootPicture::pattern(vorlinde::ScreenSize))) {
+        fprintf(stderr, "cannot draw on %s\n", qPrintable(display.name()));
+        return 1;
+    }
+    qputenv("DISPLAY", display.name().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    int result = 0;
+    {
+        QApplication application(argc, argv);
+        result = RUN_ALL_TESTS();
+    }
+    return result;
+}

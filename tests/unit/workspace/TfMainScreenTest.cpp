@@ -1,0 +1,470 @@
+#include "app/TfMainScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QLabel>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <QToolButton>
+
+#include "WorkspaceFixture.h"
+#include "app/Annotation.h"
+#include "app/ImageView.h"
+#include "app/TfImageManipulation.h"
+
+namespace vorlinde {
+namespace {
+
+using TfMainScreenTest = WorkspaceFixture;
+
+TEST_F(TfMainScreenTest, StartsAsTheDesignSays) {
+    EXPECT_EQ(screen->windowTitle(), QStringLiteral("GMainScren"));
+    EXPECT_EQ(screen->CurrentFileName(), QStringLiteral("Capture1.jpg"));
+    EXPECT_TRUE(screen->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(buttonsDown(), std::vector<int>{16});
+    EXPECT_EQ(view().mouseMode(), ImageView::MouseMode::RectangleSelection);
+    EXPECT_TRUE(screen->StatusLabel()->text().startsWith(QStringLiteral("Vorlinde ")));
+    EXPECT_EQ(screen->SpeedButton(19)->text(), QStringLiteral("Crop sel"));
+    EXPECT_EQ(screen->SpeedButton(20)->toolTip(), QStringLiteral("Read barcode (from selection)"));
+    EXPECT_EQ(screen->SpeedButton(12)->toolTip(), QStringLiteral("New notes annotation"));
+    EXPECT_EQ(screen->Button1()->text(), QStringLiteral("Options"));
+    EXPECT_EQ(screen->Button2()->text(), QStringLiteral("Minimize"));
+    EXPECT_EQ(view().backgroundBrush().color(), QColor(235, 241, 255));
+}
+
+TEST_F(TfMainScreenTest, StatusLabelShowsTheProgramVersion) {
+    TfMainScreen::ReadProgramVersion();
+    TfMainScreen another(capture);
+    EXPECT_TRUE(another.StatusLabel()->text().startsWith(QStringLiteral("Vorlinde 0.")))
+        << another.StatusLabel()->text().toStdString();
+}
+
+struct ZoomCase {
+    const char* name;
+    std::vector<int> buttons;
+    double zoom;
+};
+
+class TfMainScreenZoomTest : public WorkspaceFixture,
+                             public testing::WithParamInterface<ZoomCase> {};
+
+TEST_P(TfMainScreenZoomTest, FollowsTheZoomButtons) {
+    click(5);  // from 100
+    for (int button : GetParam().buttons) {
+        click(button);
+    }
+    EXPECT_DOUBLE_EQ(view().zoom(), GetParam().zoom);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sequences, TfMainScreenZoomTest,
+                         testing::Values(ZoomCase{"InTwice", {1, 1}, 400}, ZoomCase{"Out", {2}, 50},
+                                         ZoomCase{"OutThenEffective", {2, 5}, 100},
+                                         ZoomCase{"InTwiceThenEffective", {1, 1, 5}, 100},
+                                         ZoomCase{"OutFiveTimes", {2, 2, 2, 2, 2}, 3.125}),
+                         [](const auto& each) { return std::string(each.param.name); });
+
+// What each annotation tool sets up for the next object.
+struct ToolCase {
+    int button;
+    ImageView::VectorMode mode;
+    bool highlight;
+    bool solidBrush;
+    bool solidBorder;
+};
+
+class TfMainScreenToolTest : public WorkspaceFixture,
+                             public testing::WithParamInterface<ToolCase> {};
+
+TEST_P(TfMainScreenToolTest, DrawsOneObjectThenSelectsObjects) {
+    const ToolCase tool = GetParam();
+    click(tool.button);
+    EXPECT_EQ(buttonsDown(), std::vector<int>{tool.button});
+    EXPECT_EQ(view().vectorMode(), tool.mode);
+    EXPECT_EQ(view().mouseMode(), ImageView::MouseMode::None);
+
+    drag(QPointF(5.5, 5.5), QPointF(20.5, 15.5));
+
+    ASSERT_EQ(view().annotationCount(), 1);
+    const AnnotationStyle& drawn = view().annotation(0)->style();
+    EXPECT_EQ(drawn.highlight, tool.highlight);
+    EXPECT_EQ(drawn.solidBrush, tool.solidBrush);
+    if (tool.mode == ImageView::VectorMode::TextBox) {
+        EXPECT_EQ(drawn.solidBorder, tool.solidBorder);
+    }
+    if (tool.solidBrush) {
+        EXPECT_EQ(drawn.brushColour, QColor(Qt::yellow));
+    }
+    // None of the seven tools stays down; the click on the view presses "Select Annotations".
+    EXPECT_EQ(buttonsDown(), std::vector<int>{3});
+    EXPECT_EQ(view().vectorMode(), ImageView::VectorMode::ObjectSelection);
+    EXPECT_EQ(view().mouseMode(), ImageView::MouseMode::None);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tools, TfMainScreenToolTest,
+    testing::Values(ToolCase{6, ImageView::VectorMode::FreehandLine, false, false, true},
+                    ToolCase{7, ImageView::VectorMode::Box, true, true, true},
+                    ToolCase{8, ImageView::VectorMode::StraightLine, false, false, true},
+                    ToolCase{9, ImageView::VectorMode::Box, false, false, true},
+                    ToolCase{10, ImageView::VectorMode::Box, false, true, true},
+                    ToolCase{11, ImageView::VectorMode::TextBox, false, false, false},
+                    ToolCase{12, ImageView::VectorMode::TextBox, false, true, true}),
+    [](const auto& each) { return "SpeedButton" + std::to_string(each.param.button); });
+
+TEST_F(TfMainScreenTest, AttributesPersistFromOneToolToTheNext) {
+    drawWith(7, QPoint(1, 1), QPoint(5, 5));  // highlight: on, yellow, solid
+    drawWith(8, QPoint(1, 1), QPoint(5, 5));  // line: changes none of them
+    click(9);                                 // box: highlight off, no fill
+    EXPECT_FALSE(view().nextObject().highlight);
+    EXPECT_FALSE(view().nextObject().solidBrush);
+    EXPECT_EQ(view().nextObject().brushColour, QColor(Qt::yellow));
+}
+
+TEST_F(TfMainScreenTest, SelectAndSelectAnnotationsSwitchTheMouse) {
+    view().setSelection(QRect(1, 1, 5, 5));
+    click(3);
+    EXPECT_EQ(buttonsDown(), std::vector<int>{3});
+    EXPECT_EQ(view().vectorMode(), ImageView::VectorMode::ObjectSelection);
+    EXPECT_EQ(view().mouseMode(), ImageView::MouseMode::None);
+    EXPECT_FALSE(view().hasSelection());
+
+    click(16);
+    EXPECT_EQ(buttonsDown(), std::vector<int>{16});
+    EXPECT_EQ(view().mouseMode(), ImageView::MouseMode::RectangleSelection);
+    EXPECT_EQ(view().vectorMode(), ImageView::VectorMode::None);
+    drag(QPointF(2.5, 2.5), QPointF(8.5, 9.5));
+    EXPECT_EQ(view().selection(), QRect(QPoint(2, 2), QPoint(8, 9)));
+    EXPECT_EQ(buttonsDown(), std::vector<int>{16});
+}
+
+struct CropCase {
+    const char* name;
+    bool annotated;
+    bool selected;
+    QSize pictureAfter;
+    bool message;
+};
+
+class TfMainScreenCropTest : public WorkspaceFixture,
+                             public testing::WithParamInterface<CropCase> {};
+
+TEST_P(TfMainScreenCropTest, CropsOnlyASelectionWithoutAnnotations) {
+    const CropCase crop = GetParam();
+    if (crop.annotated) {
+        drawWith(9, QPoint(40, 30), QPoint(50, 40));
+        click(16);
+    }
+    if (crop.selected) {
+        view().setSelection(QRect(10, 5, 20, 15));
+    }
+    const QImage before = view().picture();
+
+    click(19);
+
+    EXPECT_EQ(view().picture().size(), crop.pictureAfter);
+    if (crop.message) {
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_EQ(messages[0],
+                  QStringLiteral("Cropping is possible only without annotations..\r\nPlease "
+                                 "capture the image again and perform the cropping before\r\n"
+                                 "creating annotations."));
+        EXPECT_EQ(view().picture(), before);
+        EXPECT_EQ(view().hasSelection(), crop.selected);
+    } else {
+        EXPECT_TRUE(messages.isEmpty());
+        EXPECT_FALSE(view().hasSelection());
+    }
+    if (crop.selected && !crop.annotated) {
+        EXPECT_EQ(view().picture(), patternPicture(ScreenWidth, ScreenHeight).copy(10, 5, 20, 15));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TfMainScreenCropTest,
+    testing::Values(CropCase{"SelectionOnly", false, true, QSize(20, 15), false},
+                    CropCase{"AnnotationAndSelection", true, true, QSize(64, 48), true},
+                    CropCase{"AnnotationOnly", true, false, QSize(64, 48), true},
+                    CropCase{"Nothing", false, false, QSize(64, 48), false}),
+    [](const auto& each) { return std::string(each.param.name); });
+
+TEST_F(TfMainScreenTest, DeleteRemovesTheSelectedAnnotationsOnly) {
+    for (int left : {2, 20, 40}) {
+        drawWith(9, QPoint(left, 2), QPoint(left + 10, 12));
+    }
+    ASSERT_EQ(view().annotationCount(), 3);
+    Annotation* kept = view().annotation(1);
+    view().annotation(0)->setSelected(true);
+    view().annotation(2)->setSelected(true);
+
+    click(13);
+
+    ASSERT_EQ(view().annotationCount(), 1);
+    EXPECT_EQ(view().annotation(0), kept);
+    click(13);  // nothing selected: nothing happens
+    EXPECT_EQ(view().annotationCount(), 1);
+}
+
+TEST_F(TfMainScreenTest, DrawnObjectsCanBeSelectedWithTheMouse) {
+    drawWith(10, QPoint(2, 2), QPoint(12, 12));
+    drawWith(10, QPoint(30, 2), QPoint(40, 12));
+    // Object selection is on after drawing; a rubber band around the first picks it.
+    drag(QPointF(0.5, 0.5), QPointF(15.5, 15.5));
+    ASSERT_EQ(view().selectedAnnotationCount(), 1);
+    click(13);
+    ASSERT_EQ(view().annotationCount(), 1);
+    EXPECT_EQ(view().annotation(0)->sceneBoundingRect().left(), 30 - 3 / 2.0 - 1.0);
+}
+
+struct RotateCase {
+    int button;
+    double angle;
+};
+
+class TfMainScreenRotateTest : public WorkspaceFixture,
+                               public testing::WithParamInterface<RotateCase> {};
+
+TEST_P(TfMainScreenRotateTest, TurnsPictureAndAnnotationsAQuarter) {
+    drawWith(10, QPoint(3, 4), QPoint(12, 9));
+    drawWith(7, QPoint(20, 20), QPoint(40, 30));
+    QTransform quarter;
+    quarter.rotate(-GetParam().angle);
+    const QImage expected = view().pictureWithAnnotations().transformed(quarter);
+
+    click(GetParam().button);
+
+    EXPECT_EQ(view().picture().size(), QSize(ScreenHeight, ScreenWidth));
+    EXPECT_EQ(view().picture(), patternPicture(ScreenWidth, ScreenHeight).transformed(quarter));
+    EXPECT_EQ(view().pictureWithAnnotations(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, TfMainScreenRotateTest,
+                         testing::Values(RotateCase{17, 270}, RotateCase{18, 90}),
+                         [](const auto& each) {
+                             return each.param.button == 17 ? "Right" : "Left";
+                         });
+
+TEST_F(TfMainScreenTest, PrintingToPdfLeavesRotationAndAnnotationsAsTheyWere) {
+    drawWith(10, QPoint(3, 4), QPoint(12, 9));
+    click(18);
+    const QImage rotated = view().picture();
+    const QString pdf = folder.filePath(QStringLiteral("printout.pdf"));
+    screen->dialogs().printPreview = [&](QWidget*, const QString& jobName,
+                                         const std::function<void(QPrinter&)>& paint) {
+        printJobs << jobName;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setDocName(jobName);
+        paint(printer);
+    };
+
+    click(14);
+
+    EXPECT_EQ(printJobs, QStringList{QStringLiteral("Capture1.jpg")});
+    QFile printed(pdf);
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(printed.read(4) == "%PDF");
+    EXPECT_GT(printed.size(), 1000);
+    EXPECT_EQ(view().picture(), rotated);
+    EXPECT_EQ(view().annotationCount(), 1);
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(TfMainScreenTest, SavingTwiceOffersTheNextNumber) {
+    drawWith(10, QPoint(3, 4), QPoint(12, 9));
+    answers << folder.filePath(QStringLiteral("Capture1.jpg"))
+            << folder.filePath(QStringLiteral("Capture2.jpg"));
+
+    click(15);
+    EXPECT_EQ(screen->CurrentFileName(), QStringLiteral("Capture2.jpg"));
+    EXPECT_EQ(screen->windowTitle(), folder.filePath(QStringLiteral("Capture1.jpg")));
+    QTest::keyClick(screen.get(), Qt::Key_S, Qt::ControlModifier);  // Ctrl+S saves too
+
+    EXPECT_EQ(offeredNames,
+              (QStringList{QStringLiteral("Capture1.jpg"), QStringLiteral("Capture2.jpg")}));
+    EXPECT_EQ(screen->CurrentFileName(), QStringLiteral("Capture3.jpg"));
+    const QImage saved(folder.filePath(QStringLiteral("Capture1.jpg")));
+    ASSERT_EQ(saved.size(), QSize(ScreenWidth, ScreenHeight));
+    const QColor box = saved.pixelColor(7, 6);  // inside the yellow box, after JPEG's losses
+    EXPECT_GT(box.red(), 200);
+    EXPECT_GT(box.green(), 200);
+    EXPECT_LT(box.blue(), 60);
+    EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("Capture2.jpg"))));
+    EXPECT_EQ(view().annotationCount(), 1) << "the workspace keeps its annotation layer";
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(TfMainScreenTest, CancellingTheSaveDialogChangesNothing) {
+    click(15);
+    EXPECT_EQ(offeredNames.size(), 1);
+    EXPECT_EQ(screen->CurrentFileName(), QStringLiteral("Capture1.jpg"));
+    EXPECT_EQ(screen->windowTitle(), QStringLiteral("GMainScren"));
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+class TfMainScreenLosslessSaveTest : public WorkspaceFixture,
+                                     public testing::WithParamInterface<const char*> {};
+
+TEST_P(TfMainScreenLosslessSaveTest, WritesTheBurntPictureInTheFormatOfTheExtension) {
+    const QString extension = QString::fromLatin1(GetParam());
+    if (!QImageWriter::supportedImageFormats().contains(extension.toLatin1())) {
+        GTEST_SKIP() << "no Qt plug-in for " << GetParam();
+    }
+    drawWith(10, QPoint(3, 4), QPoint(12, 9));
+    const QString name = folder.filePath(QStringLiteral("shot007.") + extension);
+    answers << name;
+
+    click(15);
+
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(QStringLiteral("\n")).toStdString();
+    QImageReader reader(name);
+    EXPECT_EQ(reader.format(),
+              extension == QStringLiteral("tif") ? QByteArray("tiff") : extension.toLatin1());
+    const QImage saved = reader.read().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(saved, view().pictureWithAnnotations());
+    EXPECT_EQ(screen->CurrentFileName(), QStringLiteral("shot8.") + extension);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, TfMainScreenLosslessSaveTest,
+                         testing::Values("png", "bmp", "ppm", "tif", "tiff"));
+
+TEST_F(TfMainScreenTest, RefusesAnExtensionItCannotWriteAndKeepsTheName) {
+    for (const char* name : {"picture.xyz", "picture.gif", "picture"}) {
+        answers << folder.filePath(QString::fromLatin1(name));
+        click(15);
+    }
+    ASSERT_EQ(errors.size(), 3);
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("png"))) << errors[0].toStdString();
+    EXPECT_EQ(screen->CurrentFileName(), QStringLiteral("Capture1.jpg"));
+    EXPECT_EQ(screen->windowTitle(), QStringLiteral("GMainScren"));
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+}
+
+TEST_F(TfMainScreenTest, AFailedWriteIsReportedAndKeepsTheChosenName) {
+    const QString name = folder.filePath(QStringLiteral("missing/Capture1.png"));
+    answers << name;
+    click(15);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains(name)) << errors[0].toStdString();
+    EXPECT_EQ(screen->CurrentFileName(), name);
+}
+
+TEST_F(TfMainScreenTest, ANumberTooLargeForTheNextNameIsReportedAfterTheWrite) {
+    const QString name = folder.filePath(QStringLiteral("scan99999999999.png"));
+    answers << name;
+    click(15);
+    EXPECT_TRUE(QFile::exists(name));
+    EXPECT_EQ(errors, QStringList{QStringLiteral("'99999999999' is not a valid integer value")});
+    EXPECT_EQ(screen->CurrentFileName(), name);
+}
+
+TEST_F(TfMainScreenTest, AdjustingThereAndBackRestoresThePictureExactly) {
+    const QImage original = view().picture();
+    TfImageManipulation& tool = screen->ImageManipulation();
+    tool.tbBrightness->setValue(30);  // left over from an earlier use
+    QImage brighter;
+    QPoint toolPosition;
+    screen->dialogs().showAdjustTool = [&](TfImageManipulation& shown) {
+        toolPosition = shown.pos();
+        EXPECT_EQ(shown.tbBrightness->value(), 100);
+        shown.tbBrightness->setValue(150);
+        // The real timer ticks while the tool is open.
+        QTest::qWait(450);
+        brighter = view().picture();
+        shown.tbBrightness->setValue(100);
+        QTest::qWait(450);
+    };
+
+    click(21);
+
+    EXPECT_NE(brighter, original);
+    EXPECT_EQ(qRed(brighter.pixel(10, 10)), std::min(255, 10 + 128));
+    EXPECT_EQ(view().picture(), original);
+    EXPECT_EQ(toolPosition.x(), 1);
+
+    // Closed: the bars no longer change the picture.
+    tool.tbContrast->setValue(180);
+    screen->Timer1Timer();
+    QTest::qWait(250);
+    EXPECT_EQ(view().picture(), original);
+}
+
+TEST_F(TfMainScreenTest, TheLastAdjustmentStaysAfterTheToolCloses) {
+    screen->dialogs().showAdjustTool = [&](TfImageManipulation& shown) {
+        shown.tbSaturation->setValue(0);
+        screen->Timer1Timer();
+    };
+    click(21);
+    const QRgb grey = view().picture().pixel(40, 10);
+    EXPECT_EQ(qRed(grey), qGreen(grey));
+    EXPECT_EQ(qGreen(grey), qBlue(grey));
+}
+
+TEST_F(TfMainScreenTest, SnapShotReplacesPictureAndAnnotationsButKeepsZoomAndName) {
+    drawWith(9, QPoint(3, 4), QPoint(12, 9));
+    view().setZoom(200);
+    QImage next = patternPicture(ScreenWidth, ScreenHeight).mirrored(true, false);
+    capture.setScreen(next);
+
+    screen->SnapShotPrimaryScreen();
+
+    EXPECT_EQ(view().picture(), next);
+    EXPECT_EQ(view().annotationCount(), 0);
+    EXPECT_EQ(view().zoom(), 200);
+    EXPECT_EQ(screen->CurrentFileName(), QStringLiteral("Capture1.jpg"));
+}
+
+TEST_F(TfMainScreenTest, SnapShotOfARectangleCutsItOutAndBlacksWhatLiesOutside) {
+    screen->SnapShot(60, 40, 8, 10);
+    const QImage& picture = view().picture();
+    ASSERT_EQ(picture.size(), QSize(8, 10));
+    EXPECT_EQ(picture.pixel(0, 0), patternPicture(ScreenWidth, ScreenHeight).pixel(60, 40));
+    EXPECT_EQ(picture.pixel(3, 7), patternPicture(ScreenWidth, ScreenHeight).pixel(63, 47));
+    EXPECT_EQ(picture.pixel(4, 7), qRgb(0, 0, 0));
+    EXPECT_EQ(picture.pixel(0, 8), qRgb(0, 0, 0));
+}
+
+TEST_F(TfMainScreenTest, SnapShotWithoutSizeDoesNothingAndWithoutScreenLeavesItCleared) {
+    const int captures = capture.captureCount();
+    screen->SnapShot(0, 0, 0, 48);
+    screen->SnapShot(0, 0, 64, 0);
+    EXPECT_EQ(capture.captureCount(), captures);
+    EXPECT_EQ(view().picture(), patternPicture(ScreenWidth, ScreenHeight));
+
+    capture.setScreen(QImage());
+    screen->SnapShot(0, 0, 10, 5);
+    ASSERT_EQ(view().picture().size(), QSize(10, 5));
+    EXPECT_EQ(view().picture().pixel(9, 4), ImageView::BackgroundColour);
+}
+
+TEST_F(TfMainScreenTest, EscOnThePanelOrThePictureHidesTheMainScreen) {
+    for (QWidget* target :
+         {static_cast<QWidget*>(screen->Button1()), static_cast<QWidget*>(screen->Button2()),
+          static_cast<QWidget*>(view().viewport())}) {
+        screen->show();
+        QTest::keyClick(target, Qt::Key_Escape);
+        EXPECT_FALSE(screen->isVisible()) << target->objectName().toStdString();
+    }
+}
+
+TEST_F(TfMainScreenTest, OptionsReadAndCloseReachTheirListeners) {
+    int options = 0;
+    int reads = 0;
+    int closes = 0;
+    QObject::connect(screen.get(), &TfMainScreen::optionsClicked, [&] { ++options; });
+    QObject::connect(screen.get(), &TfMainScreen::readBarcodeClicked, [&] { ++reads; });
+    QObject::connect(screen.get(), &TfMainScreen::closed, [&] { ++closes; });
+    screen->Button1()->click();
+    click(20);
+    screen->close();
+    EXPECT_EQ(std::vector<int>({options, reads, closes}), std::vector<int>({1, 1, 1}));
+}
+
+}  // namespace
+}  // namespace vorlinde
