@@ -25,7 +25,7 @@ std::uint32_t withChannels(std::uint32_t pixel, std::uint8_t r, std::uint8_t g, 
 }  // namespace
 
 ImageAdjust::ImageAdjust(int brightness, int contrast, int saturation)
-    : saturation_(clampPercent(saturation)), saturationFactor_(1.0 + saturation_ / 100.0) {
+    : saturation_(clampPercent(saturation)), saturationFactor_(100 + saturation_) {
     brightness = clampPercent(brightness);
     contrast = clampPercent(contrast);
     toneChanges_ = brightness != 0 || contrast != 0;
@@ -67,12 +67,27 @@ std::uint8_t ImageAdjust::toByte(double value) {
 }
 
 std::uint32_t ImageAdjust::saturate(std::uint32_t pixel) const {
+    // Exact integer arithmetic in units of 1/100000: the luma weights have three decimals
+    // and the factor two, so a full-screen picture needs no floating point per pixel.
+    constexpr std::int64_t Unit = 100000;
     const int r = red(pixel);
     const int g = green(pixel);
     const int b = blue(pixel);
-    const double luma = 0.299 * r + 0.587 * g + 0.114 * b;
-    const auto channel = [&](int value) {
-        return toByte(luma + (value - luma) * saturationFactor_);
+    const std::int64_t luma = 299 * r + 587 * g + 114 * b;  // in 1/1000
+    const auto channel = [&](int value) -> std::uint8_t {
+        const std::int64_t scaled = luma * 100 + (value * 1000 - luma) * saturationFactor_;
+        if (scaled <= 0) {
+            return 0;
+        }
+        if (scaled >= 255 * Unit) {
+            return 255;
+        }
+        std::int64_t whole = scaled / Unit;
+        const std::int64_t rest = scaled % Unit;
+        if (2 * rest > Unit || (2 * rest == Unit && whole % 2 == 1)) {
+            ++whole;
+        }
+        return static_cast<std::uint8_t>(whole);
     };
     return withChannels(pixel, channel(r), channel(g), channel(b));
 }

@@ -13,8 +13,9 @@ namespace vorlinde {
 //                                                       (-100 grey, 100 a threshold)
 //   saturation  Y + (v - Y) * (1 + s / 100), Y = 0.299 R + 0.587 G + 0.114 B
 //                                                       (-100 grey, 100 twice as vivid)
-// Each channel is rounded to the nearest integer, ties to even, and clamped to 0..255; the
-// alpha byte is kept. A value of 0 skips its step, so 0, 0, 0 changes no pixel at all.
+// Each channel is rounded to the nearest integer, ties to even, and clamped to 0..255 (the
+// saturation step computes exactly, in integers); the alpha byte is kept. A value of 0 skips its
+// step, so 0, 0, 0 changes no pixel at all.
 class ImageAdjust {
   public:
     ImageAdjust(int brightness, int contrast, int saturation);
@@ -32,7 +33,7 @@ class ImageAdjust {
     std::array<std::uint8_t, 256> tone_{};  // brightness and contrast of one channel
     bool toneChanges_ = false;
     int saturation_ = 0;
-    double saturationFactor_ = 1.0;
+    std::int64_t saturationFactor_ = 100;  // 1 + s / 100, in hundredths
 };
 
 }  // namespace vorlinde

@@ -1,0 +1,97 @@
+// Speed of the capture workspace on a full-HD screen: one tick of the adjust-image preview
+// (restore from the backup, apply brightness, contrast and saturation, repaint), and the
+// hotkey's capture up to the shown main screen (without its 500 ms pause).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QSlider>
+#include <QWindow>
+#include <cstdio>
+#include <random>
+
+#include "XvfbDisplay.h"
+#include "app/ImageView.h"
+#include "app/TfImageManipulation.h"
+#include "app/TfMainScreen.h"
+#include "platform/fake/FakeScreenCapture.h"
+#include "platform/x11/QtScreenCapture.h"
+
+namespace vorlinde {
+namespace {
+
+constexpr QSize FullHd(1920, 1080);
+
+QImage noisePicture(QSize size) {
+    QImage picture(size, QImage::Format_RGB32);
+    std::mt19937 random(42);
+    for (int y = 0; y < size.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            row[x] = 0xFF000000U | (random() & 0xFFFFFFU);
+        }
+    }
+    return picture;
+}
+
+void waitUntilShown(TfMainScreen& screen) {
+    while (screen.windowHandle() == nullptr || !screen.windowHandle()->isExposed()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+    screen.repaint();
+}
+
+void BM_AdjustTick(benchmark::State& state) {
+    FakeScreenCapture capture(noisePicture(FullHd));
+    TfMainScreen screen(capture);
+    screen.SnapShotPrimaryScreen();
+    screen.ShowMaximised();
+    waitUntilShown(screen);
+    screen.dialogs().showAdjustTool = [&](TfImageManipulation& tool) {
+        tool.tbBrightness->setValue(120);
+        tool.tbContrast->setValue(130);
+        tool.tbSaturation->setValue(140);
+        for (auto _ : state) {
+            screen.Timer1Timer();
+            screen.ImageView1()->viewport()->repaint();
+        }
+    };
+    screen.SpeedButton21Click();
+}
+BENCHMARK(BM_AdjustTick)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_CaptureToShownMainScreen(benchmark::State& state) {
+    QtScreenCapture capture;
+    TfMainScreen screen(capture);
+    for (auto _ : state) {
+        state.PauseTiming();
+        screen.hide();
+        QApplication::sync();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+
+        screen.SnapShotPrimaryScreen();
+        screen.ShowMaximised();
+        waitUntilShown(screen);
+    }
+}
+BENCHMARK(BM_CaptureToShownMainScreen)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
+}  // namespace vorlinde
+
+// The benchmark brings its own full-HD X server, so that the figures do not depend on the
+// desktop it runs on.
+int main(int argc, char** argv) {
+    vorlinde::XvfbDisplay display(vorlinde::FullHd);
+    if (!display.isRunning()) {
+        std::fprintf(stderr, "Xvfb did not start\n");
+        return 1;
+    }
+    qputenv("DISPLAY", display.name().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
