@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -369,6 +370,37 @@ TEST(Barcode1DReaderTest, ReadsEachSymbologyOnlyWhenEnabled) {
         EXPECT_EQ(results[0].getSymbology(), c.symbology);
         EXPECT_EQ(results[0].getX(), 40);
         EXPECT_EQ(results[0].getY(), 30);
+    }
+}
+
+// Random bars, blobs and noise: every parser sees odd width sequences, and a failure is
+// an empty result, never an error.
+TEST(Barcode1DReaderTest, RandomPicturesGiveResultsNotErrors) {
+    for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        auto between = [&](double low, double high) {
+            return std::uniform_real_distribution<double>(low, high)(random);
+        };
+        PictureRenderer renderer(320, 220);
+        for (int i = 0; i < 60; ++i) {
+            renderer.fillRectangle(between(-10, 320), between(-10, 220), between(0.5, 7),
+                                   between(5, 120), between(0, 200));
+        }
+        for (int i = 0; i < 5; ++i) {
+            renderer.fillDisc(between(0, 320), between(0, 220), between(2, 30));
+        }
+        if (seed % 3 == 0) {
+            renderer.rotate90();
+        }
+        if (seed % 4 == 0) {
+            renderer.squeezeContrast(between(0, 120), between(130, 255));
+        }
+        Image image = renderer.toImage();
+        Barcode1DReader reader;
+        reader.setSymbologies(ALL_SYMBOLOGIES);
+        EXPECT_NO_THROW(reader.scan(image));
+        EXPECT_TRUE(showsRenderedPicture(image, renderer));
     }
 }
 
