@@ -1,0 +1,60 @@
+#include "app/SingleInstance.h"
+
+#include <QDir>
+#include <QLocalSocket>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QtGlobal>
+#include <utility>
+
+namespace vorlinde {
+namespace {
+
+const QByteArray kShowRequest = QByteArrayLiteral("show\n");
+constexpr int kTimeoutMilliseconds = 2000;
+
+}  // namespace
+
+SingleInstance::SingleInstance(QString serverName) : serverName_(std::move(serverName)) {
+    connect(&server_, &QLocalServer::newConnection, this, &SingleInstance::readRequest);
+}
+
+QString SingleInstance::defaultServerName() {
+    QString display = qEnvironmentVariable("DISPLAY");
+    display.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9.]")), QStringLiteral("_"));
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty()) {
+        folder = QDir::tempPath();
+    }
+    return QDir(folder).filePath(QStringLiteral("vorlinde-%1.socket").arg(display));
+}
+
+bool SingleInstance::handOver() {
+    QLocalSocket socket;
+    socket.connectToServer(serverName_);
+    if (!socket.waitForConnected(kTimeoutMilliseconds)) {
+        return false;
+    }
+    socket.write(kShowRequest);
+    return socket.waitForBytesWritten(kTimeoutMilliseconds);
+}
+
+bool SingleInstance::listen() {
+    // Nobody answered, so a socket left behind by a crashed instance is stale.
+    QLocalServer::removeServer(serverName_);
+    server_.setSocketOptions(QLocalServer::UserAccessOption);
+    return server_.listen(serverName_);
+}
+
+void SingleInstance::readRequest() {
+    while (QLocalSocket* socket = server_.nextPendingConnection()) {
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+            if (socket->readAll().contains(kShowRequest)) {
+                emit showRequested();
+            }
+        });
+    }
+}
+
+}  // namespace vorlinde

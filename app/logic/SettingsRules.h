@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "app/logic/SettingsValues.h"
+#include "platform/SettingsStore.h"
+
+namespace vorlinde {
+
+// How the settings are loaded from and saved to the store.
+class SettingsRules {
+  public:
+    static constexpr const char* SHORTCUT = "Shortcut";
+    static constexpr const char* KEY_DELAY = "KeyDelay";
+    static constexpr const char* BARCODES = "Barcodes";
+    static constexpr const char* STARTUP_HELP = "StartupHelp";
+
+    // The StartupHelp flag: true when stored as non-zero or when it cannot be read.
+    static bool loadStartupHelp(SettingsStore& store);
+
+    // Loads into values, which hold what the dialog shows before loading. "Barcodes",
+    // "KeyDelay" and "Shortcut" are read in this order and the first failed read ends the
+    // loading: what was read before it stays, the stored symbologies are then ignored.
+    static void load(SettingsStore& store, SettingsValues& values);
+
+    // Writes all four values in a fixed order, stopping at the first failure. Returns the
+    // message for the user when a write failed.
+    static std::optional<std::string> save(SettingsStore& store, const SettingsValues& values,
+                                           bool startupHelp);
+
+    // Writes the StartupHelp flag alone, as the quick-start guide does when it closes.
+    static bool saveStartupHelp(SettingsStore& store, bool startupHelp);
+
+    static int clampKeyDelay(std::int64_t milliseconds);
+};
+
+}  // namespace vorlinde

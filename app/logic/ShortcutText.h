@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vorlinde {
+
+// The screenshot hotkey as one number: a virtual-key code in the low byte plus modifier
+// flags, and its stored text such as "Shift+Ctrl+F5".
+class ShortcutText {
+  public:
+    static constexpr int SHIFT = 0x2000;
+    static constexpr int CTRL = 0x4000;
+    static constexpr int ALT = 0x8000;
+    static constexpr int KEY_MASK = 0x1FFF;
+    // Ctrl+W.
+    static constexpr int DEFAULT_SHORTCUT = CTRL | 'W';
+
+    // The key's name without modifiers ("F5", "PgUp", "W"); empty when the key has none.
+    static std::string keyName(int keyCode);
+
+    // "Shift+", "Ctrl+", "Alt+" as they apply, then the key's name. Empty, without
+    // prefixes, when the key has no name.
+    static std::string format(int shortcut);
+
+    // The reverse of format: prefixes in any order and case, "^" for Ctrl. 0 (no hotkey)
+    // when no key is left or the rest names no key.
+    static int parse(std::string_view text);
+
+    static int keyCode(int shortcut) { return shortcut & KEY_MASK; }
+    static int modifiers(int shortcut) { return shortcut & (SHIFT | CTRL | ALT); }
+};
+
+}  // namespace vorlinde

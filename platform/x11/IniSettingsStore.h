@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/SettingsStore.h"
+
+namespace vorlinde {
+
+// The settings as one INI file per user. Integers are stored as decimal text; a value that
+// is not a whole number in the 32-bit range is not an integer, and a value that the file
+// holds as a list is not a text.
+class IniSettingsStore : public SettingsStore {
+  public:
+    explicit IniSettingsStore(QString path);
+
+    // $XDG_CONFIG_HOME/Tormvel/Vorlinde.conf, or ~/.config/Tormvel/Vorlinde.conf.
+    static QString defaultPath();
+
+    const QString& path() const { return path_; }
+
+    bool contains(std::string_view name) override;
+    std::optional<std::string> readText(std::string_view name) override;
+    std::optional<std::int32_t> readInteger(std::string_view name) override;
+    bool writeText(std::string_view name, std::string_view value) override;
+    bool writeInteger(std::string_view name, std::int32_t value) override;
+    std::string errorText() const override { return error_; }
+
+  private:
+    bool write(std::string_view name, const QVariant& value);
+
+    QString path_;
+    std::string error_;
+};
+
+}  // namespace vorlinde

@@ -1,0 +1,326 @@
+#include "X11Desktop.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
+#include <QThread>
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+// Xlib last: its macros collide with Qt's names.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace vorlinde::e2e {
+namespace {
+
+constexpr int kPollMilliseconds = 50;
+
+bool grabFailed = false;
+
+int recordError(Display*, XErrorEvent*) {
+    grabFailed = true;
+    return 0;
+}
+
+std::vector<unsigned long> atomList(Display* display, Window window, const char* property) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    std::vector<unsigned long> atoms;
+    if (XGetWindowProperty(display, window, XInternAtom(display, property, False), 0, 64, False,
+                           AnyPropertyType, &type, &format, &count, &remaining, &data) == Success &&
+        data != nullptr) {
+        const auto* values = reinterpret_cast<const unsigned long*>(data);
+        atoms.assign(values, values + count);
+    }
+    if (data != nullptr) {
+        XFree(data);
+    }
+    return atoms;
+}
+
+}  // namespace
+
+X11Desktop::X11Desktop(bool withTray) {
+    QDir(home_.path()).mkpath(QStringLiteral("config"));
+    QDir(home_.path()).mkpath(QStringLiteral("run"));
+    QFile::setPermissions(home_.filePath(QStringLiteral("run")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    server_ = startServer();
+    if (server_ < 0) {
+        return;
+    }
+    display_ = XOpenDisplay(displayName_.toLocal8Bit().constData());
+    if (display_ == nullptr) {
+        error_ = QStringLiteral("cannot open display ") + displayName_;
+        return;
+    }
+    start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    if (!waitForWindowManager()) {
+        error_ = QStringLiteral("openbox did not start");
+        return;
+    }
+    if (withTray) {
+        start(QStringLiteral("trayer"),
+              {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
+               QStringLiteral("right"), QStringLiteral("--widthtype"), QStringLiteral("pixel"),
+               QStringLiteral("--width"), QStringLiteral("120"), QStringLiteral("--height"),
+               QStringLiteral("24")});
+        if (!waitForTray()) {
+            error_ = QStringLiteral("trayer did not start");
+        }
+    }
+}
+
+X11Desktop::~X11Desktop() {
+    for (auto it = programs_.rbegin(); it != programs_.rend(); ++it) {
+        QProcess& program = **it;
+        if (program.state() != QProcess::NotRunning) {
+            program.terminate();
+            if (!program.waitForFinished(3000)) {
+                program.kill();
+                program.waitForFinished(3000);
+            }
+        }
+    }
+    if (display_ != nullptr) {
+        XCloseDisplay(display_);
+    }
+    if (server_ > 0) {
+        kill(server_, SIGTERM);
+        waitpid(server_, nullptr, 0);
+    }
+}
+
+pid_t X11Desktop::startServer() {
+    // Xvfb picks a free display number and writes it to the pipe when it is ready.
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) {
+        error_ = QStringLiteral("pipe failed");
+        return -1;
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipeFds[0]);
+        const std::string fd = std::to_string(pipeFds[1]);
+        const int devNull = open("/dev/null", O_WRONLY);
+        dup2(devNull, STDERR_FILENO);
+        dup2(devNull, STDOUT_FILENO);
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-noreset",
+               "-nolisten", "tcp", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(pipeFds[1]);
+    std::string number;
+    char c = 0;
+    while (read(pipeFds[0], &c, 1) == 1 && c != '\n') {
+        number += c;
+    }
+    close(pipeFds[0]);
+    if (child < 0 || number.empty()) {
+        error_ = QStringLiteral("Xvfb did not start (is it installed?)");
+        if (child > 0) {
+            kill(child, SIGTERM);
+            waitpid(child, nullptr, 0);
+        }
+        return -1;
+    }
+    displayName_ = QStringLiteral(":") + QString::fromStdString(number);
+    return child;
+}
+
+bool X11Desktop::waitForWindowManager() {
+    return waitFor([this] {
+        return !atomList(display_, DefaultRootWindow(display_), "_NET_SUPPORTING_WM_CHECK").empty();
+    });
+}
+
+bool X11Desktop::waitForTray() {
+    const Atom selection = XInternAtom(display_, "_NET_SYSTEM_TRAY_S0", False);
+    return waitFor([this, selection] { return XGetSelectionOwner(display_, selection) != None; });
+}
+
+QProcessEnvironment X11Desktop::environment() const {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), displayName_);
+    environment.insert(QStringLiteral("HOME"), home_.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home_.filePath(QStringLiteral("run")));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    // No session bus: the tray icon docks through XEmbed into the tray started here.
+    environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    return environment;
+}
+
+QString X11Desktop::configPath() const {
+    return home_.filePath(QStringLiteral("config/Tormvel/Vorlinde.conf"));
+}
+
+void X11Desktop::writeConfig(const QByteArray& content) const {
+    QDir().mkpath(home_.filePath(QStringLiteral("config/Tormvel")));
+    QFile file(configPath());
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(content);
+    }
+}
+
+QByteArray X11Desktop::readConfig() const {
+    QFile file(configPath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QProcess& X11Desktop::start(const QString& program, const QStringList& arguments) {
+    auto process = std::make_unique<QProcess>();
+    process->setProcessEnvironment(environment());
+    process->setProgram(program);
+    process->setArguments(arguments);
+    process->start();
+    process->waitForStarted();
+    programs_.push_back(std::move(process));
+    return *programs_.back();
+}
+
+QString X11Desktop::run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.setProcessEnvironment(environment());
+    process.start(program, arguments);
+    process.waitForFinished(10000);
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+void X11Desktop::key(const QString& combination) {
+    run(QStringLiteral("xdotool"), {QStringLiteral("key"), combination});
+}
+
+std::vector<unsigned long> X11Desktop::visibleWindows(const QString& title) {
+    const QString found =
+        run(QStringLiteral("xdotool"),
+            {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+             QStringLiteral("^") + QRegularExpression::escape(title) + QStringLiteral("$")});
+    std::vector<unsigned long> windows;
+    for (const QString& line : found.split('\n', Qt::SkipEmptyParts)) {
+        windows.push_back(line.toULong());
+    }
+    return windows;
+}
+
+bool X11Desktop::isMaximised(unsigned long window) {
+    const std::vector<unsigned long> state = atomList(display_, window, "_NET_WM_STATE");
+    const Atom vertical = XInternAtom(display_, "_NET_WM_STATE_MAXIMIZED_VERT", False);
+    const Atom horizontal = XInternAtom(display_, "_NET_WM_STATE_MAXIMIZED_HORZ", False);
+    const Atom fullScreen = XInternAtom(display_, "_NET_WM_STATE_FULLSCREEN", False);
+    auto has = [&state](Atom atom) {
+        return std::find(state.begin(), state.end(), atom) != state.end();
+    };
+    return (has(vertical) && has(horizontal)) || has(fullScreen);
+}
+
+void X11Desktop::requestClose(unsigned long window) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display_, window, False, NoEventMask, &event);
+    XFlush(display_);
+}
+
+unsigned int X11Desktop::pixel(int x, int y) {
+    XImage* image =
+        XGetImage(display_, DefaultRootWindow(display_), x, y, 1, 1, AllPlanes, ZPixmap);
+    if (image == nullptr) {
+        return 0;
+    }
+    const unsigned int value = static_cast<unsigned int>(XGetPixel(image, 0, 0)) & 0xFFFFFFU;
+    XDestroyImage(image);
+    return value;
+}
+
+unsigned int X11Desktop::keycodeOf(unsigned long keysym) {
+    int minKeycode = 0;
+    int maxKeycode = 0;
+    XDisplayKeycodes(display_, &minKeycode, &maxKeycode);
+    int perKeycode = 0;
+    KeySym* map = XGetKeyboardMapping(display_, static_cast<KeyCode>(minKeycode),
+                                      maxKeycode - minKeycode + 1, &perKeycode);
+    unsigned int found = 0;
+    for (int keycode = minKeycode; keycode <= maxKeycode && map != nullptr; ++keycode) {
+        if (map[(keycode - minKeycode) * perKeycode] == keysym) {
+            found = static_cast<unsigned int>(keycode);
+            break;
+        }
+    }
+    if (map != nullptr) {
+        XFree(map);
+    }
+    return found;
+}
+
+void X11Desktop::setRootColour(unsigned int rgb) {
+    const Window root = DefaultRootWindow(display_);
+    XSetWindowBackground(display_, root, rgb);
+    XClearWindow(display_, root);
+    XSync(display_, False);
+}
+
+int X11Desktop::screenWidth() const {
+    return DisplayWidth(display_, DefaultScreen(display_));
+}
+
+int X11Desktop::screenHeight() const {
+    return DisplayHeight(display_, DefaultScreen(display_));
+}
+
+bool X11Desktop::waitFor(const std::function<bool()>& condition, int milliseconds) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > milliseconds) {
+            return condition();
+        }
+        QThread::msleep(kPollMilliseconds);
+    }
+    return true;
+}
+
+KeyGrabber::KeyGrabber(const QString& displayName, unsigned long keysym, unsigned int modifiers)
+    : display_(XOpenDisplay(displayName.toLocal8Bit().constData())), modifiers_(modifiers) {
+    if (display_ == nullptr) {
+        return;
+    }
+    keycode_ = XKeysymToKeycode(display_, keysym);
+    grabFailed = false;
+    XErrorHandler previous = XSetErrorHandler(recordError);
+    XGrabKey(display_, static_cast<int>(keycode_), modifiers_, DefaultRootWindow(display_), False,
+             GrabModeAsync, GrabModeAsync);
+    XSync(display_, False);
+    XSetErrorHandler(previous);
+    grabbed_ = !grabFailed;
+}
+
+KeyGrabber::~KeyGrabber() {
+    if (display_ != nullptr) {
+        XCloseDisplay(display_);
+    }
+}
+
+bool combinationIsFree(const QString& displayName, unsigned long keysym, unsigned int modifiers) {
+    const KeyGrabber probe(displayName, keysym, modifiers);
+    return probe.grabbed();
+}
+
+}  // namespace vorlinde::e2e

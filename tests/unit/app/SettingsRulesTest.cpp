@@ -1,0 +1,146 @@
+#include "app/logic/SettingsRules.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/fake/FakeSettingsStore.h"
+
+namespace vorlinde {
+namespace {
+
+using Stored = std::map<std::string, FakeSettingsStore::Value, std::less<>>;
+
+constexpr int CTRL_W = ShortcutText::CTRL | 'W';
+
+struct LoadCase {
+    const char* name;
+    Stored stored;
+    SettingsValues expected;
+    bool startupHelp;
+};
+
+SettingsValues values(int shortcut, int keyDelay, std::int32_t symbologies) {
+    return SettingsValues{shortcut, keyDelay, symbologies};
+}
+
+class SettingsLoading : public testing::TestWithParam<LoadCase> {};
+
+TEST_P(SettingsLoading, LoadsIntoTheDialogDefaults) {
+    const LoadCase& c = GetParam();
+    FakeSettingsStore store;
+    store.values = c.stored;
+    SettingsValues loaded;
+    SettingsRules::load(store, loaded);
+    EXPECT_EQ(loaded.shortcut, c.expected.shortcut);
+    EXPECT_EQ(loaded.keyDelay, c.expected.keyDelay);
+    EXPECT_EQ(loaded.symbologies, c.expected.symbologies);
+    EXPECT_EQ(SettingsRules::loadStartupHelp(store), c.startupHelp);
+    EXPECT_TRUE(store.written.empty()) << "loading never writes";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, SettingsLoading,
+    testing::Values(
+        LoadCase{"EmptyStore", {}, values(CTRL_W, 1000, 97), true},
+        LoadCase{"Complete",
+                 {{"Shortcut", std::string("Shift+Ctrl+F5")},
+                  {"KeyDelay", 2500},
+                  {"Barcodes", EAN13 | UPCE},
+                  {"StartupHelp", 0}},
+                 values(ShortcutText::SHIFT | ShortcutText::CTRL | 116, 2500, EAN13 | UPCE),
+                 false},
+        // All boxes were unchecked when saved: the defaults come back.
+        LoadCase{"BarcodesZero",
+                 {{"Shortcut", std::string("Ctrl+Q")}, {"KeyDelay", 300}, {"Barcodes", 0}},
+                 values(ShortcutText::CTRL | 'Q', 300, 97),
+                 true},
+        LoadCase{"BarcodesNegative",
+                 {{"Shortcut", std::string("Ctrl+Q")}, {"KeyDelay", 300}, {"Barcodes", -1}},
+                 values(ShortcutText::CTRL | 'Q', 300, 97),
+                 true},
+        // Greater than zero with none of the eight bits: every box unchecked.
+        LoadCase{"BarcodesOnlyUnknownBits",
+                 {{"Shortcut", std::string("Ctrl+W")}, {"KeyDelay", 1000}, {"Barcodes", 256}},
+                 values(CTRL_W, 1000, 0),
+                 true},
+        LoadCase{"BarcodesWithUnknownBits",
+                 {{"Shortcut", std::string("Ctrl+W")}, {"KeyDelay", 1000}, {"Barcodes", 256 + 255}},
+                 values(CTRL_W, 1000, 255),
+                 true},
+        // The failed read ends the block: the symbologies are ignored, the shortcut unread.
+        LoadCase{"KeyDelayMissing",
+                 {{"Shortcut", std::string("Ctrl+Q")}, {"Barcodes", EAN8}},
+                 values(CTRL_W, 1000, 97),
+                 true},
+        LoadCase{"BarcodesMissing",
+                 {{"Shortcut", std::string("Ctrl+Q")}, {"KeyDelay", 300}},
+                 values(CTRL_W, 1000, 97),
+                 true},
+        // A missing shortcut is empty text: no hotkey, and the block goes on.
+        LoadCase{
+            "ShortcutMissing", {{"KeyDelay", 300}, {"Barcodes", EAN8}}, values(0, 300, EAN8), true},
+        LoadCase{"KeyDelayClampedUp",
+                 {{"Shortcut", std::string("Ctrl+W")}, {"KeyDelay", 50}, {"Barcodes", 1}},
+                 values(CTRL_W, 100, 1),
+                 true},
+        LoadCase{"KeyDelayClampedDown",
+                 {{"Shortcut", std::string("Ctrl+W")}, {"KeyDelay", 20000}, {"Barcodes", 1}},
+                 values(CTRL_W, 10000, 1),
+                 true},
+        // Wrong types are failed reads; what was loaded before the failure stays.
+        LoadCase{"KeyDelayAsText",
+                 {{"Shortcut", std::string("Ctrl+Q")},
+                  {"KeyDelay", std::string("abc")},
+                  {"Barcodes", EAN8}},
+                 values(CTRL_W, 1000, 97),
+                 true},
+        LoadCase{"ShortcutAsNumber",
+                 {{"Shortcut", 87}, {"KeyDelay", 300}, {"Barcodes", EAN8}},
+                 values(CTRL_W, 300, 97),
+                 true},
+        LoadCase{"StartupHelpAsText",
+                 {{"StartupHelp", std::string("no")}},
+                 values(CTRL_W, 1000, 97),
+                 true},
+        LoadCase{"StartupHelpAnyNonZero", {{"StartupHelp", 7}}, values(CTRL_W, 1000, 97), true},
+        LoadCase{"UnknownShortcutText",
+                 {{"Shortcut", std::string("Ctrl+Nothing")}, {"KeyDelay", 300}, {"Barcodes", 1}},
+                 values(0, 300, 1),
+                 true}),
+    [](const testing::TestParamInfo<LoadCase>& each) { return each.param.name; });
+
+TEST(SettingsRulesTest, SavesTheFourValuesInOrder) {
+    FakeSettingsStore store;
+    const SettingsValues saved = values(ShortcutText::CTRL | ShortcutText::ALT | 'X', 250, 6);
+    EXPECT_EQ(SettingsRules::save(store, saved, false), std::nullopt);
+    EXPECT_EQ(store.written,
+              (std::vector<std::string>{"Shortcut", "KeyDelay", "Barcodes", "StartupHelp"}));
+    EXPECT_EQ(store.readText("Shortcut"), "Ctrl+Alt+X");
+    EXPECT_EQ(store.readInteger("KeyDelay"), 250);
+    EXPECT_EQ(store.readInteger("Barcodes"), 6);
+    EXPECT_EQ(store.readInteger("StartupHelp"), 0);
+
+    SettingsValues reloaded;
+    SettingsRules::load(store, reloaded);
+    EXPECT_EQ(reloaded, saved);
+}
+
+TEST(SettingsRulesTest, FailedWriteStopsAndKeepsEarlierValues) {
+    FakeSettingsStore store;
+    store.failFrom = "Barcodes";
+    const std::optional<std::string> message =
+        SettingsRules::save(store, values(CTRL_W, 300, 1), true);
+    EXPECT_EQ(message, "Could not save the configuration! Failed to set data for 'Barcodes'");
+    EXPECT_EQ(store.written, (std::vector<std::string>{"Shortcut", "KeyDelay"}));
+    EXPECT_FALSE(store.contains("StartupHelp"));
+}
+
+TEST(SettingsRulesTest, SavesStartupHelpAlone) {
+    FakeSettingsStore store;
+    EXPECT_TRUE(SettingsRules::saveStartupHelp(store, true));
+    EXPECT_EQ(store.values, (Stored{{"StartupHelp", 1}}));
+    store.failFrom = "StartupHelp";
+    EXPECT_FALSE(SettingsRules::saveStartupHelp(store, false));
+}
+
+}  // namespace
+}  // namespace vorlinde
