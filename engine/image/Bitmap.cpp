@@ -24,9 +24,7 @@ void Bitmap::setColor(int x, int y, std::uint32_t color) {
 }
 
 std::unique_ptr<Bitmap> Bitmap::getCopy() const {
-    auto copy = std::make_unique<Bitmap>(width, height);
-    copy->draw(*this);
-    return copy;
+    return std::make_unique<Bitmap>(*this);
 }
 
 void Bitmap::draw(const Bitmap& source) {

@@ -84,21 +84,15 @@ void Histogram::stretchContrast() {
     }
 
     // The factor is 256, not 255: levels at and just below `high` reach 255 through the clamp.
-    std::array<std::uint32_t, LEVELS> table{};
+    std::array<std::uint8_t, LEVELS> table{};
     for (int level = 0; level < LEVELS; ++level) {
         const double stretched =
             roundHalfEven(static_cast<double>((level - low) * 256) / (high - low));
         table[static_cast<std::size_t>(level)] =
-            static_cast<std::uint32_t>(std::clamp(stretched, 0.0, 255.0));
+            static_cast<std::uint8_t>(std::clamp(stretched, 0.0, 255.0));
     }
-    for (int y = 0; y < writable->getHeight(); ++y) {
-        for (int x = 0; x < writable->getWidth(); ++x) {
-            const std::uint32_t color = writable->getPixel(x, y);
-            writable->setPixel(x, y,
-                               (table[(color >> 16) & 0xFF] << 16) |
-                                   (table[(color >> 8) & 0xFF] << 8) | table[color & 0xFF]);
-        }
-    }
+    // Every channel of every pixel goes through the same table.
+    writable->mapChannels(table);
 }
 
 }  // namespace vorlinde

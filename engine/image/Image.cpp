@@ -31,9 +31,11 @@ Image::~Image() = default;
 void Image::loadBitmap(std::unique_ptr<Bitmap> source) {
     // Our bitmaps are always 24 bits per pixel, so there is no format to convert; the
     // colours are read from the bitmap's rows on demand instead of being copied.
-    bitmap = source ? std::move(source) : std::make_unique<Bitmap>(0, 0);
+    bitmap = source ? std::shared_ptr<const Bitmap>(std::move(source))
+                    : std::make_shared<const Bitmap>(0, 0);
     width = bitmap->getWidth();
     height = bitmap->getHeight();
+    mapped = false;
     written.reset();
     blackWhite.clear();
     blackWhite.shrink_to_fit();
@@ -44,7 +46,22 @@ std::unique_ptr<Image> Image::getCopy() const {
     if (!bitmap) {
         return std::make_unique<Image>(width, height);
     }
-    return std::make_unique<Image>(bitmap->getCopy());
+    // The bitmap is never written, so the copy can read the same one.
+    auto copy = std::make_unique<Image>(0, 0);
+    copy->bitmap = bitmap;
+    copy->width = width;
+    copy->height = height;
+    return copy;
+}
+
+std::uint32_t Image::bitmapColor(int x, int y) const {
+    const std::uint8_t* pixel = bitmap->scanLine(y) + static_cast<std::size_t>(x) * 3;
+    if (mapped) {
+        return (static_cast<std::uint32_t>(channelMap[pixel[2]]) << 16) |
+               (static_cast<std::uint32_t>(channelMap[pixel[1]]) << 8) | channelMap[pixel[0]];
+    }
+    return (static_cast<std::uint32_t>(pixel[2]) << 16) |
+           (static_cast<std::uint32_t>(pixel[1]) << 8) | pixel[0];
 }
 
 std::uint32_t Image::getPixel(int x, int y) const {
@@ -54,7 +71,7 @@ std::uint32_t Image::getPixel(int x, int y) const {
     if (!blackWhite.empty()) {
         return blackWhite[index(x, y)] ? BLACK : WHITE;
     }
-    return written ? written->getColor(x, y) : bitmap->getColor(x, y);
+    return written ? written->getColor(x, y) : bitmapColor(x, y);
 }
 
 std::uint32_t Image::getPixel(double x, double y) const {
@@ -83,15 +100,39 @@ void Image::setPixel(int x, int y, std::uint32_t color) {
     written->setColor(x, y, color);
 }
 
+void Image::mapChannels(const std::array<std::uint8_t, 256>& table) {
+    if (!written && blackWhite.empty()) {
+        // Mapping the bitmap's channels twice is one mapping through both tables.
+        std::array<std::uint8_t, 256> combined{};
+        for (std::size_t level = 0; level < combined.size(); ++level) {
+            combined[level] = table[mapped ? channelMap[level] : level];
+        }
+        channelMap = combined;
+        mapped = true;
+        return;
+    }
+    makeWritable();
+    for (int y = 0; y < height; ++y) {
+        std::uint8_t* bytes = written->scanLine(y);
+        for (std::size_t i = 0; i < static_cast<std::size_t>(width) * 3; ++i) {
+            bytes[i] = table[bytes[i]];
+        }
+    }
+}
+
 void Image::makeWritable() {
     if (written) {
         return;
     }
-    written = std::make_unique<Bitmap>(width, height);
     if (bitmap) {
-        written->draw(*bitmap);
+        written = bitmap->getCopy();
+        if (mapped) {
+            mapped = false;
+            mapChannels(channelMap);
+        }
         return;
     }
+    written = std::make_unique<Bitmap>(width, height);
     // A blank image receives a colour other than BLACK and WHITE: move to full colours.
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
@@ -133,6 +174,13 @@ void Image::getGrayRow(int y, std::uint8_t* levels) const {
     }
     const std::array<std::uint8_t, 766>& gray = grayBySum();
     const std::uint8_t* bytes = (written ? *written : *bitmap).scanLine(y);
+    if (!written && mapped) {
+        for (int x = 0; x < width; ++x, bytes += 3) {
+            levels[x] = gray[static_cast<std::size_t>(channelMap[bytes[0]] + channelMap[bytes[1]] +
+                                                      channelMap[bytes[2]])];
+        }
+        return;
+    }
     for (int x = 0; x < width; ++x, bytes += 3) {
         levels[x] = gray[static_cast<std::size_t>(bytes[0] + bytes[1] + bytes[2])];
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -17,9 +18,11 @@ inline constexpr std::uint32_t WHITE = 0xFFFFFF;
 // The picture every stage of the engine reads: colours addressed by column x and row y, with
 // (0, 0) the top-left pixel, plus a parallel grid of visit marks for region tracing.
 //
-// An image built from a bitmap reads its colours from the bitmap until the first setPixel,
-// which gives it a private writable copy; a blank image keeps one byte per pixel while it
-// holds only BLACK and WHITE. Every query answers as if there were one colour grid.
+// An image built from a bitmap reads its colours from the bitmap, which it never changes:
+// copies share it, a channel mapping (the contrast stretch) is kept as a table applied on
+// reading, and only other writes give the image a private colour grid. A blank image keeps
+// one byte per pixel while it holds only BLACK and WHITE. Every query answers as if there
+// were one colour grid.
 class Image {
   public:
     // Takes ownership of the bitmap.
@@ -56,6 +59,9 @@ class Image {
 
     // Stores the colour (0x00RRGGBB) at (x, y), which must lie inside the image.
     void setPixel(int x, int y, std::uint32_t color);
+    // Replaces every pixel's colour (R, G, B) by (table[R], table[G], table[B]), as setPixel
+    // on every pixel would.
+    void mapChannels(const std::array<std::uint8_t, 256>& table);
 
     // ceil(0.3333 * (R + G + B)): 0 for black, 255 for white; the three channels weigh the
     // same. The (rounded) coordinates must lie inside the image.
@@ -93,8 +99,13 @@ class Image {
     }
     bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
     void makeWritable();
+    std::uint32_t bitmapColor(int x, int y) const;
 
-    std::unique_ptr<Bitmap> bitmap;
+    // Shared with copies; never written.
+    std::shared_ptr<const Bitmap> bitmap;
+    // Applied to every channel read from `bitmap` when `mapped`.
+    std::array<std::uint8_t, 256> channelMap{};
+    bool mapped = false;
     // Colours written with setPixel into an image built from a bitmap, or any colour other
     // than BLACK and WHITE written into a blank image.
     std::unique_ptr<Bitmap> written;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <optional>
 #include <tuple>
@@ -192,6 +193,52 @@ TEST(ImageTest, CopyIsRebuiltFromTheBitmap) {
     const auto blankCopy = Image(2, 2).getCopy();
     EXPECT_EQ(blankCopy->getWidth(), 2);
     EXPECT_EQ(blankCopy->getPixel(1, 1), WHITE);
+}
+
+std::uint32_t mapped(const std::array<std::uint8_t, 256>& table, std::uint32_t color) {
+    return (static_cast<std::uint32_t>(table[(color >> 16) & 0xFF]) << 16) |
+           (static_cast<std::uint32_t>(table[(color >> 8) & 0xFF]) << 8) | table[color & 0xFF];
+}
+
+TEST(ImageTest, ChannelMappingActsAsSetPixelOnEveryPixel) {
+    std::array<std::uint8_t, 256> invert{};
+    std::array<std::uint8_t, 256> halve{};
+    for (int level = 0; level < 256; ++level) {
+        invert[static_cast<std::size_t>(level)] = static_cast<std::uint8_t>(255 - level);
+        halve[static_cast<std::size_t>(level)] = static_cast<std::uint8_t>(level / 2);
+    }
+    auto original = [](int x, int y) { return 0x0A1B2Cu * static_cast<std::uint32_t>(x + 3 * y); };
+    Image image(paintedBitmap(4, 3, original));
+    const auto before = image.getCopy();
+    image.mapChannels(invert);
+    const auto between = image.getCopy();
+    image.setPixel(1, 1, 0x102030);
+    image.mapChannels(halve);
+    image.mapChannels(invert);
+    std::vector<std::uint8_t> row(4);
+    for (int y = 0; y < 3; ++y) {
+        image.getGrayRow(y, row.data());
+        for (int x = 0; x < 4; ++x) {
+            const std::uint32_t start =
+                x == 1 && y == 1 ? 0x102030 : mapped(invert, original(x, y));
+            const std::uint32_t expected = mapped(invert, mapped(halve, start));
+            EXPECT_EQ(image.getPixel(x, y), expected) << x << "," << y;
+            EXPECT_EQ(row[static_cast<std::size_t>(x)], Image::grayLevelOf(expected));
+            // Copies are rebuilt from the bitmap, whenever they were taken.
+            EXPECT_EQ(before->getPixel(x, y), original(x, y));
+            EXPECT_EQ(between->getPixel(x, y), original(x, y));
+        }
+    }
+    // Mapping a copy leaves the image it came from alone.
+    between->mapChannels(halve);
+    EXPECT_EQ(between->getPixel(2, 2), mapped(halve, original(2, 2)));
+    EXPECT_EQ(before->getPixel(2, 2), original(2, 2));
+
+    Image blank(2, 1);
+    blank.setPixel(0, 0, BLACK);
+    blank.mapChannels(halve);
+    EXPECT_EQ(blank.getPixel(0, 0), 0u);
+    EXPECT_EQ(blank.getPixel(1, 0), 0x7F7F7Fu);
 }
 
 }  // namespace
