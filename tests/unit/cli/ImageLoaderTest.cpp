@@ -58,10 +58,10 @@ TEST_F(ImageLoaderTest, ReadsEachBuiltInFormat) {
 
 TEST_F(ImageLoaderTest, ReadsGif) {
     // Qt reads GIF but cannot write it: a 1 x 1 picture, black on a two-colour palette.
-    const QByteArray gif(
+    static const char gifBytes[] =
         "GIF89a\x01\x00\x01\x00\x80\x00\x00\x00\x00\x00\xff\xff\xff"
-        ",\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;",
-        43);
+        ",\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;";
+    const QByteArray gif(gifBytes, sizeof gifBytes - 1);
     ImageLoader::Result result = loader.load(write("dot.gif", gif));
     EXPECT_EQ(result.error, "");
     EXPECT_EQ(result.image.size(), QSize(1, 1));
