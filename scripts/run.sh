@@ -14,7 +14,11 @@ fi
 
 # Without one, show the engine at work through vorlinde-read.
 sample=share/samples/code128.png
-echo "No display: reading the sample picture $sample with vorlinde-read."
+if [ -z "${DISPLAY:-}" ]; then
+    echo "No display: reading the sample picture $sample with vorlinde-read."
+else
+    echo "The desktop application is not built: reading the sample picture $sample with vorlinde-read."
+fi
 echo "\$ build/release/cli/vorlinde-read $sample"
 build/release/cli/vorlinde-read "$sample"
 echo
