@@ -64,13 +64,7 @@ std::uint32_t Image::bitmapColor(int x, int y) const {
            (static_cast<std::uint32_t>(pixel[1]) << 8) | pixel[0];
 }
 
-std::uint32_t Image::getPixel(int x, int y) const {
-    if (!contains(x, y)) {
-        return WHITE;
-    }
-    if (!blackWhite.empty()) {
-        return blackWhite[index(x, y)] ? BLACK : WHITE;
-    }
+std::uint32_t Image::colorAt(int x, int y) const {
     return written ? written->getColor(x, y) : bitmapColor(x, y);
 }
 
@@ -93,7 +87,8 @@ std::uint32_t Image::getPixel(const std::optional<Point>& point) const {
 void Image::setPixel(int x, int y, std::uint32_t color) {
     color &= 0xFFFFFF;
     if (!blackWhite.empty() && (color == BLACK || color == WHITE)) {
-        blackWhite[index(x, y)] = color == BLACK ? 1 : 0;
+        std::uint8_t& cell = blackWhite[index(x, y)];
+        cell = static_cast<std::uint8_t>((cell & VISITED_BIT) | (color == BLACK ? BLACK_BIT : 0));
         return;
     }
     makeWritable();
@@ -136,8 +131,12 @@ void Image::makeWritable() {
     // A blank image receives a colour other than BLACK and WHITE: move to full colours.
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            written->setColor(x, y, blackWhite[index(x, y)] ? BLACK : WHITE);
+            written->setColor(x, y, (blackWhite[index(x, y)] & BLACK_BIT) ? BLACK : WHITE);
         }
+    }
+    visited.resize(blackWhite.size());
+    for (std::size_t i = 0; i < blackWhite.size(); ++i) {
+        visited[i] = (blackWhite[i] & VISITED_BIT) >> 1;
     }
     blackWhite.clear();
     blackWhite.shrink_to_fit();
@@ -168,7 +167,7 @@ void Image::getGrayRow(int y, std::uint8_t* levels) const {
     if (!blackWhite.empty()) {
         const std::uint8_t* row = blackWhite.data() + index(0, y);
         for (int x = 0; x < width; ++x) {
-            levels[x] = row[x] ? 0 : 255;
+            levels[x] = (row[x] & BLACK_BIT) ? 0 : 255;
         }
         return;
     }
@@ -195,12 +194,35 @@ int Image::getGrayLevel(double x, double y) const {
 }
 
 void Image::resetVisited() {
+    if (!blackWhite.empty()) {
+        for (std::uint8_t& cell : blackWhite) {
+            cell &= BLACK_BIT;
+        }
+        return;
+    }
     visited.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
 }
 
 void Image::releaseVisited() {
+    for (std::uint8_t& cell : blackWhite) {
+        cell &= BLACK_BIT;
+    }
     visited.clear();
     visited.shrink_to_fit();
+}
+
+void Image::setRowByThreshold(int y, const std::uint8_t* levels, int threshold) {
+    if (blackWhite.empty()) {
+        for (int x = 0; x < width; ++x) {
+            setPixel(x, y, levels[x] <= threshold ? BLACK : WHITE);
+        }
+        return;
+    }
+    std::uint8_t* row = blackWhite.data() + index(0, y);
+    for (int x = 0; x < width; ++x) {
+        row[x] = static_cast<std::uint8_t>((row[x] & VISITED_BIT) |
+                                           (levels[x] <= threshold ? BLACK_BIT : 0));
+    }
 }
 
 void Image::setVisited(const Point& point) {

@@ -49,7 +49,15 @@ class Image {
     const Bitmap* getBitmap() const { return bitmap.get(); }
 
     // The colour at (x, y); WHITE outside the image.
-    std::uint32_t getPixel(int x, int y) const;
+    std::uint32_t getPixel(int x, int y) const {
+        if (!contains(x, y)) {
+            return WHITE;
+        }
+        if (!blackWhite.empty()) {
+            return (blackWhite[index(x, y)] & BLACK_BIT) ? BLACK : WHITE;
+        }
+        return colorAt(x, y);
+    }
     // The colour at the rounded coordinates (halves to even); WHITE outside the image.
     std::uint32_t getPixel(double x, double y) const;
     std::uint32_t getPixel(const Point& point) const;
@@ -62,6 +70,8 @@ class Image {
     // Replaces every pixel's colour (R, G, B) by (table[R], table[G], table[B]), as setPixel
     // on every pixel would.
     void mapChannels(const std::array<std::uint8_t, 256>& table);
+    // Makes row y BLACK where levels[x] <= threshold and WHITE elsewhere (x in 0..width-1).
+    void setRowByThreshold(int y, const std::uint8_t* levels, int threshold);
 
     // ceil(0.3333 * (R + G + B)): 0 for black, 255 for white; the three channels weigh the
     // same. The (rounded) coordinates must lie inside the image.
@@ -75,9 +85,18 @@ class Image {
     // (Re)creates the visit marks, all clear. The other mark operations need it called
     // first and take coordinates inside the image (rounded for points).
     void resetVisited();
-    void setVisited(int x, int y) { visited[index(x, y)] = 1; }
+    void setVisited(int x, int y) {
+        if (!blackWhite.empty()) {
+            blackWhite[index(x, y)] |= VISITED_BIT;
+        } else {
+            visited[index(x, y)] = 1;
+        }
+    }
     void setVisited(const Point& point);
-    int isVisited(int x, int y) const { return visited[index(x, y)]; }
+    int isVisited(int x, int y) const {
+        return !blackWhite.empty() ? (blackWhite[index(x, y)] & VISITED_BIT) >> 1
+                                   : visited[index(x, y)];
+    }
     int isVisited(const Point& point) const;
     // Drops the visit marks and their memory (resetVisited creates them again).
     void releaseVisited();
@@ -99,7 +118,12 @@ class Image {
     }
     bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
     void makeWritable();
+    // The colour of a pixel inside an image that is not only BLACK and WHITE.
+    std::uint32_t colorAt(int x, int y) const;
     std::uint32_t bitmapColor(int x, int y) const;
+
+    static constexpr std::uint8_t BLACK_BIT = 1;
+    static constexpr std::uint8_t VISITED_BIT = 2;
 
     // Shared with copies; never written.
     std::shared_ptr<const Bitmap> bitmap;
@@ -109,8 +133,10 @@ class Image {
     // Colours written with setPixel into an image built from a bitmap, or any colour other
     // than BLACK and WHITE written into a blank image.
     std::unique_ptr<Bitmap> written;
-    // A blank image's pixels while they are only BLACK (1) or WHITE (0).
+    // A blank image's pixels while they are only BLACK or WHITE, one byte each: BLACK_BIT,
+    // and VISITED_BIT for the pixel's visit mark, so that region tracing reads one byte.
     std::vector<std::uint8_t> blackWhite;
+    // The visit marks of every other image.
     std::vector<std::uint8_t> visited;
     int width = 0;
     int height = 0;

@@ -13,11 +13,7 @@ std::unique_ptr<Image> binarize(const Image& image) {
     std::vector<std::uint8_t> row(static_cast<std::size_t>(image.getWidth()));
     for (int y = 0; y < image.getHeight(); ++y) {
         image.getGrayRow(y, row.data());
-        for (int x = 0; x < image.getWidth(); ++x) {
-            if (row[static_cast<std::size_t>(x)] <= threshold) {
-                result->setPixel(x, y, BLACK);
-            }
-        }
+        result->setRowByThreshold(y, row.data(), threshold);
     }
     return result;
 }

@@ -179,6 +179,39 @@ TEST(ImageTest, VisitMarks) {
     EXPECT_EQ(image.isVisited(2, 1), 0);
 }
 
+TEST(ImageTest, VisitMarksAndColoursAreIndependent) {
+    Image image(3, 2);
+    image.resetVisited();
+    image.setPixel(0, 0, BLACK);
+    image.setVisited(0, 0);
+    image.setVisited(1, 0);
+    image.setPixel(1, 0, BLACK);
+    EXPECT_EQ(image.getPixel(0, 0), BLACK);
+    EXPECT_EQ(image.isVisited(0, 0), 1);
+    EXPECT_EQ(image.isVisited(1, 0), 1);
+    EXPECT_EQ(image.isVisited(2, 0), 0);
+    // A colour other than BLACK and WHITE changes how the pixels are kept, not the marks.
+    image.setPixel(2, 1, 0x808080);
+    EXPECT_EQ(image.isVisited(0, 0), 1);
+    EXPECT_EQ(image.isVisited(2, 0), 0);
+    EXPECT_EQ(image.getPixel(1, 0), BLACK);
+    image.resetVisited();
+    EXPECT_EQ(image.isVisited(0, 0), 0);
+    EXPECT_EQ(image.getPixel(0, 0), BLACK);
+
+    Image marked(2, 1);
+    marked.resetVisited();
+    marked.setVisited(1, 0);
+    const std::uint8_t levels[2] = {10, 200};
+    marked.setRowByThreshold(0, levels, 100);
+    EXPECT_EQ(marked.getPixel(0, 0), BLACK);
+    EXPECT_EQ(marked.getPixel(1, 0), WHITE);
+    EXPECT_EQ(marked.isVisited(1, 0), 1);
+    marked.resetVisited();
+    EXPECT_EQ(marked.isVisited(1, 0), 0);
+    EXPECT_EQ(marked.getPixel(0, 0), BLACK);
+}
+
 TEST(ImageTest, CopyIsRebuiltFromTheBitmap) {
     Image image(paintedBitmap(3, 2, [](int x, int) { return gray(40 * x); }));
     image.setPixel(1, 1, 0xABCDEF);
