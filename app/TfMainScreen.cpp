@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStandardPaths>
@@ -107,8 +108,10 @@ QString applicationTitle() {
     return title.isEmpty() ? QStringLiteral("Tormvel Vorlinde") : title;
 }
 
-TfMainScreen::Dialogs defaultDialogs() {
-    TfMainScreen::Dialogs dialogs;
+}  // namespace
+
+TfMainScreen::Dialogs TfMainScreen::standardDialogs() {
+    Dialogs dialogs;
     dialogs.askSaveFileName = [](QWidget* parent, const QString& initialName) {
         // The folder of the last save is offered again; the name itself has none.
         static QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
@@ -135,6 +138,15 @@ TfMainScreen::Dialogs defaultDialogs() {
                               const std::function<void(QPrinter&)>& paint) {
         QPrinter printer(QPrinter::HighResolution);
         printer.setDocName(jobName);
+        if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+            // Without a printer the print dialog prints to a PDF file; offer one named
+            // after the picture.
+            const QString folder =
+                QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(
+                QDir(folder).filePath(QFileInfo(jobName).completeBaseName() + ".pdf"));
+        }
         QPrintPreviewDialog preview(&printer, parent);
         preview.setWindowTitle(QStringLiteral("Print preview - ") + jobName);
         QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
@@ -144,8 +156,6 @@ TfMainScreen::Dialogs defaultDialogs() {
     dialogs.showAdjustTool = [](TfImageManipulation& tool) { tool.exec(); };
     return dialogs;
 }
-
-}  // namespace
 
 struct TfMainScreen::Panel {
     std::map<int, QToolButton*> speedButtons;
@@ -163,7 +173,7 @@ TfMainScreen::TfMainScreen(ScreenCapture& capture, QWidget* parent)
       capture_(capture),
       imageManipulation_(std::make_unique<TfImageManipulation>(this)),
       panel_(std::make_unique<Panel>()),
-      dialogs_(defaultDialogs()) {
+      dialogs_(standardDialogs()) {
     setObjectName(QStringLiteral("fMainScreen"));
     setWindowTitle(QStringLiteral("GMainScren"));
 

@@ -42,6 +42,9 @@ class TfMainScreen : public QWidget {
         std::function<void(TfImageManipulation& tool)> showAdjustTool;
     };
 
+    // Qt's dialogs, which every main screen starts with.
+    static Dialogs standardDialogs();
+
     // The program version shown on the status label; empty until ReadProgramVersion.
     static QString ProgramVersion;
     // Reads the version compiled into the program, once at start before the main screen.

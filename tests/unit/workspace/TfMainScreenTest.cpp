@@ -2,15 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "WorkspaceFixture.h"
@@ -274,6 +280,57 @@ TEST_F(TfMainScreenTest, PrintingToPdfLeavesRotationAndAnnotationsAsTheyWere) {
     EXPECT_EQ(view().picture(), rotated);
     EXPECT_EQ(view().annotationCount(), 1);
     EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(TfMainScreenTest, ThePrintPreviewPrintsToAPdfFileWithoutAPrinter) {
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) {
+        GTEST_SKIP() << "a printer is installed here";
+    }
+    drawWith(10, QPoint(3, 4), QPoint(12, 9));
+    const QImage before = view().picture();
+    const QString pdf = folder.filePath(QStringLiteral("printed.pdf"));
+    screen->dialogs().printPreview = TfMainScreen::standardDialogs().printPreview;
+    QString previewTitle;
+    QString offeredPdf;
+    // In the preview, "Print" opens the print dialog, where the PDF file is the printer.
+    QTimer::singleShot(100, [&] {
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(preview, nullptr);
+        previewTitle = preview->windowTitle();
+        QTimer::singleShot(100, [&] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+            ASSERT_NE(file, nullptr);
+            offeredPdf = file->text();
+            file->setText(pdf);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        for (QAction* action : preview->findChildren<QAction*>()) {
+            if (action->text() == QStringLiteral("Print")) {
+                action->trigger();
+                return;
+            }
+        }
+        preview->reject();
+    });
+    // Whatever goes wrong, no dialog stays open.
+    QTimer::singleShot(15000, [] {
+        while (QWidget* modal = QApplication::activeModalWidget()) {
+            modal->close();
+        }
+    });
+
+    click(14);
+
+    EXPECT_TRUE(previewTitle.contains(QStringLiteral("Capture1.jpg")));
+    EXPECT_TRUE(offeredPdf.endsWith(QStringLiteral("/Capture1.pdf"))) << offeredPdf.toStdString();
+    QFile printed(pdf);
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(printed.read(4) == "%PDF");
+    EXPECT_GT(printed.size(), 1000);
+    EXPECT_EQ(view().picture(), before);
+    EXPECT_EQ(view().annotationCount(), 1);
 }
 
 TEST_F(TfMainScreenTest, SavingTwiceOffersTheNextNumber) {
