@@ -91,16 +91,17 @@ bool CodeEAN13Parser::readLeftHalf(std::string& parity) {
     return true;
 }
 
-bool CodeEAN13Parser::readRightHalf() {
-    for (std::int32_t j = 0; j < digitsPerHalf; ++j) {
-        const std::string modules = readCharacter(rightPatterns);
-        const std::int32_t row = indexInTable10(setC, 1, modules);
+bool CodeEAN13Parser::readHalf(const PatternTable10& set, const VectorString& candidates,
+                               std::int32_t count, bool endsInCheck) {
+    for (std::int32_t i = 0; i < count; ++i) {
+        const std::string modules = readCharacter(candidates);
+        const std::int32_t row = indexInTable10(set, 1, modules);
         if (row < 0) {
             trace("Pattern not recognized: " + modules);
             return false;
         }
-        const std::string digit = digitOf(setC, row);
-        if (j == digitsPerHalf - 1 && !checkDigitMatches(code, digit)) {
+        const std::string digit = digitOf(set, row);
+        if (endsInCheck && i == count - 1 && !checkDigitMatches(code, digit)) {
             return false;
         }
         appendText(digit);
@@ -130,7 +131,7 @@ bool CodeEAN13Parser::parse13() {
         trace("Center guard pattern of code EAN 13 not recognized: " + centre);
         return false;
     }
-    if (!readRightHalf()) {
+    if (!readHalf(setC, rightPatterns, digitsPerHalf, true)) {
         return false;
     }
     const std::string end = readGuard(edgeGuardElements);

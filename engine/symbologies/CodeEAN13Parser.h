@@ -30,13 +30,16 @@ class CodeEAN13Parser : public BarcodeParser {
     // Compares the check digit read with the one computed over `digits`. A difference is
     // traced (digit read first) and fails the reading: it means a misread digit.
     bool checkDigitMatches(const std::string& digits, const std::string& checkDigit);
+    // Reads `count` characters of one set and appends their digits; with `endsInCheck` the
+    // last one is the check digit over everything before it.
+    bool readHalf(const PatternTable10& set, const VectorString& candidates, std::int32_t count,
+                  bool endsInCheck);
 
     VectorString leftPatterns;
     VectorString rightPatterns;
 
   private:
     bool readLeftHalf(std::string& parity);
-    bool readRightHalf();
 };
 
 }  // namespace vorlinde
