@@ -16,6 +16,9 @@
 #include "symbologies/Code25InterleavedParser.h"
 #include "symbologies/Code39Parser.h"
 #include "symbologies/CodeEAN13Parser.h"
+#include "symbologies/CodeEAN8Parser.h"
+#include "symbologies/CodeUPCAParser.h"
+#include "symbologies/CodeUPCEParser.h"
 #include "symbologies/IdentcodeParser.h"
 
 namespace vorlinde {
@@ -32,11 +35,15 @@ struct CascadeStep {
 };
 
 // The parsers in the order they are offered a candidate; the first that decodes it wins,
-// so a symbol that several parsers can read is reported by the earliest of them.
+// so a symbol that several parsers can read is reported by the earliest of them (a UPC-A
+// symbol reads as EAN-13 while EAN-13 is enabled).
 constexpr std::array CASCADE{
     CascadeStep{CODE128, makeParser<Code128Parser>},
+    CascadeStep{EAN8, makeParser<CodeEAN8Parser>},
     CascadeStep{EAN13, makeParser<CodeEAN13Parser>},
     CascadeStep{CODE39, makeParser<Code39Parser>},
+    CascadeStep{UPCE, makeParser<CodeUPCEParser>},
+    CascadeStep{UPCA, makeParser<CodeUPCAParser>},
     CascadeStep{INTERLEAVED25, makeParser<Code25InterleavedParser>},
     CascadeStep{IDENTCODE, makeParser<IdentcodeParser>},
 };

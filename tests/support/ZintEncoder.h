@@ -14,8 +14,10 @@ class ZintEncoder {
     // zint's symbology numbers for the symbols the tests draw.
     static constexpr int CODE128 = 20;
     static constexpr int CODE39 = 8;
-    static constexpr int EAN13 = 13;
+    static constexpr int EAN13 = 13;  // EAN-8 from 7 digits
     static constexpr int INTERLEAVED25 = 3;
+    static constexpr int UPCA = 34;
+    static constexpr int UPCE = 37;
 
     // The module string ("211214...", bar first, one digit per element) of `data` encoded
     // as zint symbology `type`. Throws std::runtime_error when zint fails.

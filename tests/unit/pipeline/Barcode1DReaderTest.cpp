@@ -352,6 +352,13 @@ TEST(Barcode1DReaderTest, ReadsEachSymbologyOnlyWhenEnabled) {
          INTERLEAVED25},
         {ZintEncoder::INTERLEAVED25, "12345670", IDENTCODE, "12345670", IDENTCODE},
         {ZintEncoder::INTERLEAVED25, "12345670", CODE128 | EAN13 | CODE39, nullptr, 0},
+        // EAN-13 comes before UPC-A and reads a UPC-A symbol with a leading 0.
+        {ZintEncoder::UPCA, "03600029145", EAN13 | UPCA, "0036000291452", EAN13},
+        {ZintEncoder::UPCA, "03600029145", ALL_SYMBOLOGIES & ~EAN13, "036000291452", UPCA},
+        {ZintEncoder::EAN13, "9031101", ALL_SYMBOLOGIES, "90311017", EAN8},
+        {ZintEncoder::EAN13, "9031101", ALL_SYMBOLOGIES & ~EAN8, nullptr, 0},
+        // UPC-E reports the ten digits of its UPC-A expansion and the check digit.
+        {ZintEncoder::UPCE, "0123456", ALL_SYMBOLOGIES, "12345000065", UPCE},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.data) + " with set " + std::to_string(c.set));
