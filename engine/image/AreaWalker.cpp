@@ -24,15 +24,37 @@ AreaWalker::AreaWalker(Image& walkedImage, const Point& seed, bool resetMarks)
     if (resetMarks) {
         image->resetVisited();
     }
-    queue.push_back(Pixel{roundToInt(seed.x), roundToInt(seed.y)});
+    push(Pixel{roundToInt(seed.x), roundToInt(seed.y)});
+}
+
+AreaWalker::Pixel AreaWalker::pop() {
+    const Pixel pixel = queue[head++];
+    if (head == queue.size()) {
+        queue.clear();
+        head = 0;
+    } else if (head >= 4096 && head * 2 >= queue.size()) {
+        queue.erase(queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(head));
+        head = 0;
+    }
+    return pixel;
 }
 
 bool AreaWalker::nextPixel(int& x, int& y) {
-    if (queue.empty()) {
+    if (head == queue.size()) {
         return false;
     }
-    const Pixel pixel = queue.front();
-    queue.pop_front();
+    const Pixel pixel = pop();
+    if (!image->blackWhite.empty()) {
+        visitNeighborsOfCells(pixel);
+    } else {
+        visitNeighbors(pixel);
+    }
+    x = pixel.x;
+    y = pixel.y;
+    return true;
+}
+
+void AreaWalker::visitNeighbors(Pixel pixel) {
     const int width = image->getWidth();
     const int height = image->getHeight();
     for (std::size_t direction = 0; direction < STEP_X.size(); ++direction) {
@@ -43,12 +65,31 @@ bool AreaWalker::nextPixel(int& x, int& y) {
         }
         image->setVisited(nx, ny);
         if (image->getPixel(nx, ny) == BLACK) {
-            queue.push_back(Pixel{nx, ny});
+            push(Pixel{nx, ny});
         }
     }
-    x = pixel.x;
-    y = pixel.y;
-    return true;
+}
+
+void AreaWalker::visitNeighborsOfCells(Pixel pixel) {
+    // The same walk on a binarised picture's cells: colour and visit mark in one byte.
+    const int width = image->getWidth();
+    const int height = image->getHeight();
+    std::uint8_t* cells = image->blackWhite.data();
+    for (std::size_t direction = 0; direction < STEP_X.size(); ++direction) {
+        const int nx = pixel.x + STEP_X[direction];
+        const int ny = pixel.y + STEP_Y[direction];
+        if (nx < 0 || ny < 0 || nx >= width || ny >= height) {
+            continue;
+        }
+        std::uint8_t& cell = cells[image->index(nx, ny)];
+        if (cell & Image::VISITED_BIT) {
+            continue;
+        }
+        cell |= Image::VISITED_BIT;
+        if (cell & Image::BLACK_BIT) {
+            push(Pixel{nx, ny});
+        }
+    }
 }
 
 std::optional<Point> AreaWalker::nextPoint() {
@@ -92,7 +133,8 @@ int AreaWalker::countArea(const Image& image, const Polygon& polygon, std::uint3
     if (std::uint8_t* mark = markOf(startX, startY)) {
         *mark = 1;
     }
-    std::deque<Pixel> pending;
+    std::vector<Pixel> pending;
+    std::size_t next = 0;
     auto consider = [&](int x, int y) {
         std::uint8_t* mark = markOf(x, y);
         if (!mark || *mark) {
@@ -122,11 +164,10 @@ int AreaWalker::countArea(const Image& image, const Polygon& polygon, std::uint3
         if (y < height - 1) {
             consider(x, y + 1);
         }
-        if (pending.empty()) {
+        if (next == pending.size()) {
             break;
         }
-        current = pending.front();
-        pending.pop_front();
+        current = pending[next++];
     }
     return count;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <optional>
+#include <vector>
 
 #include "core/Point.h"
 
@@ -38,9 +38,17 @@ class AreaWalker {
         std::int32_t y;
     };
 
+    void visitNeighbors(Pixel pixel);
+    void visitNeighborsOfCells(Pixel pixel);
+    void push(Pixel pixel) { queue.push_back(pixel); }
+    Pixel pop();
+
     Point start;
     Image* image;
-    std::deque<Pixel> queue;
+    // Pixels found but not yet handed out are queue[head..]; the handed-out front is dropped
+    // now and then, so the memory follows the walk's front line, not the region's size.
+    std::vector<Pixel> queue;
+    std::size_t head = 0;
 };
 
 }  // namespace vorlinde

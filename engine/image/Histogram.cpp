@@ -20,9 +20,31 @@ Histogram::Histogram(const Image& image) : source(&image), writable(nullptr) {
     std::vector<std::uint8_t> row(static_cast<std::size_t>(image.getWidth()));
     for (int y = 0; y < image.getHeight(); ++y) {
         image.getGrayRow(y, row.data());
-        for (std::uint8_t level : row) {
-            ++counts[level];
-        }
+        countLevels(row.data(), row.size(), counts);
+    }
+}
+
+Histogram::Histogram(const std::array<std::int64_t, 256>& levelCounts)
+    : counts(levelCounts), source(nullptr), writable(nullptr) {}
+
+void Histogram::countLevels(const std::uint8_t* levels, std::size_t count,
+                            std::array<std::int64_t, 256>& counts) {
+    // Four tables, so that runs of one level (a white screen) do not wait on each other's
+    // increments.
+    std::array<std::array<std::uint32_t, LEVELS>, 4> partial{};
+    std::size_t i = 0;
+    for (; i + 4 <= count; i += 4) {
+        ++partial[0][levels[i]];
+        ++partial[1][levels[i + 1]];
+        ++partial[2][levels[i + 2]];
+        ++partial[3][levels[i + 3]];
+    }
+    for (; i < count; ++i) {
+        ++partial[0][levels[i]];
+    }
+    for (std::size_t level = 0; level < LEVELS; ++level) {
+        counts[level] += std::int64_t{partial[0][level]} + partial[1][level] + partial[2][level] +
+                         partial[3][level];
     }
 }
 

@@ -16,6 +16,12 @@ class Histogram {
     explicit Histogram(Image& image);
     // Counts only; stretchContrast on such a histogram throws std::logic_error.
     explicit Histogram(const Image& image);
+    // The histogram of the given counts, without a picture (no stretch either).
+    explicit Histogram(const std::array<std::int64_t, 256>& levelCounts);
+
+    // Adds the grey levels levels[0..count-1] to `counts`.
+    static void countLevels(const std::uint8_t* levels, std::size_t count,
+                            std::array<std::int64_t, 256>& counts);
 
     // Number of pixels of the grey level 0..255.
     std::int64_t getCount(int level) const { return counts.at(static_cast<std::size_t>(level)); }

@@ -112,6 +112,11 @@ class Image {
     std::optional<Point> getNeighbor(const Point& point, int direction) const;
 
   private:
+    // The region walk and the binarisation read and write the one-byte cells of binarised
+    // pictures directly.
+    friend class AreaWalker;
+    friend std::unique_ptr<Image> binarize(const Image& image);
+
     std::size_t index(int x, int y) const {
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
                static_cast<std::size_t>(x);
