@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/BarcodeData.h"
+
+namespace vorlinde {
+
+// What the results dialog shows and hands on after a read: the report for its memo and
+// the content (`BarcodeText`) for the clipboard and the keystrokes.
+class BarcodeReport {
+  public:
+    static constexpr std::string_view LINE_BREAK = "\r\n";
+
+    // Texts are taken exactly as the engine returns them, escapes included.
+    explicit BarcodeReport(const BarcodeDataArray& results);
+
+    std::size_t count() const { return resultCount; }
+
+    // One result: its text. Several: each text followed by a line break (CR LF).
+    const std::string& BarcodeText() const { return content; }
+
+    // The count and " barcode(s) has been read.", "Content : " and the content, and
+    // "Symbologies : " with each result's symbology name followed by a blank; one line
+    // break between the three parts.
+    std::string reportText() const;
+
+    // The display name of a symbology flag ("CODE 128", "EAN 13" ...); empty for others.
+    static std::string SymbologyName(std::int32_t symbology);
+
+  private:
+    std::size_t resultCount;
+    std::string content;
+    std::string symbologyList;
+};
+
+}  // namespace vorlinde
