@@ -37,6 +37,8 @@ fi
 #    two in a row switch that on for the following characters (where one FNC4 then
 #    exempts the next); the characters are written as UTF-8 like the expected texts;
 #  - our UPC-A text has twelve digits, the expected texts the thirteen of EAN-13;
+#  - a Code 39 check character is read as data: the text without its last character
+#    matches too; six characters of Code 39 may be an Italian pharmacode (Code 32);
 #  - our UPC-E text is the ten digits of the expansion and the check digit; the expected
 #    text is the expansion as EAN-13: a 0, the number system (0 or 1), then those eleven.
 #    Both number systems are printed (one per line); either may match.
@@ -80,6 +82,7 @@ normalise() {
     BEGIN {
         ascii = ""
         for (i = 32; i < 127; i++) ascii = ascii sprintf("%c", i)
+        base32 = "0123456789BCDFGHJKLMNPQRSTUVWXYZ"
     }
     {
         split_at = index($0, ":")
@@ -90,6 +93,13 @@ normalise() {
         print text
         # Code 39 has an optional check character, which our reader keeps as data.
         if (symbology == "Code 3 of 9" && length(text) > 1) print substr(text, 1, length(text) - 1)
+        # Italian pharmacode (Code 32): six base-32 characters of Code 39 for a number of
+        # nine digits, shown with a leading A.
+        if (symbology == "Code 3 of 9" && text ~ /^[0-9BCDFGHJKLMNPQRSTUVWXYZ]+$/ && length(text) == 6) {
+            number = 0
+            for (i = 1; i <= 6; i++) number = number * 32 + index(base32, substr(text, i, 1)) - 1
+            printf "A%09d\n", number
+        }
     }'
 }
 
@@ -106,7 +116,7 @@ judge() {
     else
         echo wrong
     fi
-    if $verbose && [ "$status" -ne 0 -o -n "$output" ]; then
+    if $verbose && [ -n "$output" ]; then
         printf '%s\n' "$output" | sed "s|^|    read: |" >&2
     fi
 }
