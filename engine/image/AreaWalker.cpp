@@ -75,6 +75,24 @@ void AreaWalker::visitNeighborsOfCells(Pixel pixel) {
     const int width = image->getWidth();
     const int height = image->getHeight();
     std::uint8_t* cells = image->blackWhite.data();
+    if (pixel.x > 0 && pixel.y > 0 && pixel.x + 1 < width && pixel.y + 1 < height) {
+        // Away from the border every neighbour exists: no coordinate tests.
+        const std::ptrdiff_t stride = width;
+        const std::array<std::ptrdiff_t, 8> offsets{1,  stride + 1,  stride,  stride - 1,
+                                                    -1, -stride - 1, -stride, -stride + 1};
+        std::uint8_t* center = cells + image->index(pixel.x, pixel.y);
+        for (std::size_t direction = 0; direction < offsets.size(); ++direction) {
+            std::uint8_t& cell = center[offsets[direction]];
+            if (cell & Image::VISITED_BIT) {
+                continue;
+            }
+            cell |= Image::VISITED_BIT;
+            if (cell & Image::BLACK_BIT) {
+                push(Pixel{pixel.x + STEP_X[direction], pixel.y + STEP_Y[direction]});
+            }
+        }
+        return;
+    }
     for (std::size_t direction = 0; direction < STEP_X.size(); ++direction) {
         const int nx = pixel.x + STEP_X[direction];
         const int ny = pixel.y + STEP_Y[direction];

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "core/BoxedDouble.h"
 
@@ -195,18 +196,31 @@ int Image::getGrayLevel(double x, double y) const {
 
 void Image::resetVisited() {
     if (!blackWhite.empty()) {
-        for (std::uint8_t& cell : blackWhite) {
-            cell &= BLACK_BIT;
-        }
+        clearVisitBits();
         return;
     }
     visited.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
 }
 
-void Image::releaseVisited() {
-    for (std::uint8_t& cell : blackWhite) {
-        cell &= BLACK_BIT;
+void Image::clearVisitBits() {
+    // Eight cells at a time.
+    constexpr std::uint64_t KEEP = 0x0101010101010101ULL * BLACK_BIT;
+    std::uint8_t* cells = blackWhite.data();
+    const std::size_t count = blackWhite.size();
+    std::size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, cells + i, 8);
+        word &= KEEP;
+        std::memcpy(cells + i, &word, 8);
     }
+    for (; i < count; ++i) {
+        cells[i] &= BLACK_BIT;
+    }
+}
+
+void Image::releaseVisited() {
+    clearVisitBits();
     visited.clear();
     visited.shrink_to_fit();
 }
@@ -234,6 +248,11 @@ int Image::isVisited(const Point& point) const {
 }
 
 bool Image::isEdgePixel(int x, int y) const {
+    if (!blackWhite.empty() && x > 0 && y > 0 && x + 1 < width && y + 1 < height) {
+        const std::uint8_t* cell = blackWhite.data() + index(x, y);
+        const auto stride = static_cast<std::size_t>(width);
+        return !(cell[1] & cell[-1] & cell[stride] & *(cell - stride) & BLACK_BIT);
+    }
     return x + 1 >= width || getPixel(x + 1, y) != BLACK || y + 1 >= height ||
            getPixel(x, y + 1) != BLACK || x <= 0 || getPixel(x - 1, y) != BLACK || y <= 0 ||
            getPixel(x, y - 1) != BLACK;

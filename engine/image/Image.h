@@ -123,6 +123,7 @@ class Image {
     }
     bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
     void makeWritable();
+    void clearVisitBits();
     // The colour of a pixel inside an image that is not only BLACK and WHITE.
     std::uint32_t colorAt(int x, int y) const;
     std::uint32_t bitmapColor(int x, int y) const;

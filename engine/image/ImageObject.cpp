@@ -128,16 +128,18 @@ ImageObject::ImageObject(Image& image, const Point& seed) : start(seed) {
 
 void ImageObject::collectPixels(Image& image, const Point& seed) {
     AreaWalker walker(image, seed, false);
-    double nearestDistance = 999999;
+    // Squared distances of whole pixels stand for the distances: below 2^51 distinct
+    // integers have distinct square roots, so comparisons come out the same.
+    std::int64_t nearestSquared = std::int64_t{999999} * 999999;
     double sumX = 0;
     double sumY = 0;
     int x = 0;
     int y = 0;
     while (walker.nextPixel(x, y)) {
-        const double distance = std::sqrt(static_cast<double>(x) * x + static_cast<double>(y) * y);
-        if (distance < nearestDistance) {
+        const std::int64_t squared = std::int64_t{x} * x + std::int64_t{y} * y;
+        if (squared < nearestSquared) {
             nearest = pixelPoint(x, y);
-            nearestDistance = distance;
+            nearestSquared = squared;
         }
         ++pixelCount;
         sumY += y;
