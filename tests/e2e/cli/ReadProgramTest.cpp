@@ -84,6 +84,39 @@ TEST_F(ReadProgramTest, EachOutputForm) {
     }
 }
 
+TEST_F(ReadProgramTest, EverySymbologyNameSelectsItsParser) {
+    struct Case {
+        int zintType;
+        std::string data;
+        std::string symbologies;
+        std::string out;  // empty: nothing read
+    };
+    // zint adds the check digits; UPC-A reads as EAN-13 while that is enabled, and
+    // Identcode as Interleaved 2 of 5, the earlier parsers in the reader's order.
+    const std::vector<Case> cases = {
+        {20, "Code-128", "code128", "CODE 128:Code-128\n"},
+        {13, "400638133393", "ean13", "EAN 13:4006381333931\n"},
+        {13, "1234567", "ean8", "EAN 8:12345670\n"},
+        {34, "01234567890", "all", "EAN 13:0012345678905\n"},
+        {34, "01234567890", "upca", "UPCA:012345678905\n"},
+        {37, "0123456", "upce", "UPCE:12345000065\n"},
+        {8, "CODE39", "code39", "Code 3 of 9:CODE39\n"},
+        {3, "123456", "i25", "Interleaved 2 of 5:123456\n"},
+        {22, "12345678901", "all", "Interleaved 2 of 5:123456789016\n"},
+        {22, "12345678901", "identcode", "IdentCode:123456789016\n"},
+        {20, "Code-128", "ean8,ean13,upca,upce,code39,i25,identcode", ""},
+        {13, "400638133393", "code128,ean8,code39", ""},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        const std::string file =
+            symbol("symbol" + std::to_string(index++) + ".png", c.data, c.zintType);
+        const ProgramRun run = read({"-s", c.symbologies, file});
+        EXPECT_EQ(run.out, c.out) << c.data << " with " << c.symbologies;
+        EXPECT_EQ(run.status, c.out.empty() ? kSomeWithout : kAllRead);
+    }
+}
+
 TEST_F(ReadProgramTest, TextsKeepTheReadersEscapesAndJsonEscapesControlCharacters) {
     // zint's --esc turns \t into a tab, which Code 128 encodes in code set A.
     const std::string file = path("tab.png");
