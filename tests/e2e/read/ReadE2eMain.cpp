@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <cstdlib>
+#include <memory>
+
+#include "ReadE2eSession.h"
+#include "XvfbSession.h"
+
+namespace vorlinde {
+namespace {
+
+std::unique_ptr<XvfbSession> session;
+
+}  // namespace
+
+XvfbSession& readE2eSession() {
+    return *session;
+}
+
+}  // namespace vorlinde
+
+// The application object lives on a private X server with a window manager, started
+// first; listing the tests needs neither.
+int main(int argc, char* argv[]) {
+    testing::InitGoogleTest(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests)) {
+        return RUN_ALL_TESTS();
+    }
+    vorlinde::session = std::make_unique<vorlinde::XvfbSession>(true);
+    if (vorlinde::session->displayName().empty()) {
+        return 1;
+    }
+    setenv("DISPLAY", vorlinde::session->displayName().c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    int status = 0;
+    {
+        QApplication application(argc, argv);
+        QApplication::setQuitOnLastWindowClosed(false);
+        status = RUN_ALL_TESTS();
+    }
+    vorlinde::session.reset();
+    return status;
+}

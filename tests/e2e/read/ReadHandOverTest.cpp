@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QListWidget>
+#include <QPainter>
+#include <QProcess>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "ReadE2eSession.h"
+#include "XvfbSession.h"
+#include "app/ImageView.h"
+#include "app/ReadCommand.h"
+#include "app/ReadCommandDesktop.h"
+#include "app/TfBarcodes.h"
+#include "app/TfMainScreen.h"
+#include "app/TfSetup.h"
+#include "app/logic/BarcodeReport.h"
+#include "platform/fake/FakeScreenCapture.h"
+#include "platform/fake/FakeSettingsStore.h"
+
+namespace vorlinde {
+namespace {
+
+const QString TARGET_TITLE = QStringLiteral("Vorlinde read target");
+
+// Runs a program to its end while this program's events go on, so that it can ask us for
+// the clipboard; its standard output.
+QByteArray runAlongside(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    QEventLoop loop;
+    QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(15000, &loop, &QEventLoop::quit);
+    process.start(program, arguments);
+    loop.exec();
+    return process.readAllStandardOutput();
+}
+
+bool waitUntil(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return false;
+        }
+        QApplication::processEvents();
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+BarcodeData result(std::int32_t symbology, const std::string& text) {
+    BarcodeData data;
+    data.setSymbology(symbology);
+    data.setText(text);
+    return data;
+}
+
+TEST(ClipboardTest, AnotherProgramReadsTheTextAfterTheDialogHasGone) {
+    {
+        TfBarcodes dialog;
+        dialog.showReport(BarcodeReport({result(CODE128, "12+34~~{x}"), result(CODE39, "(Z)")}),
+                          {});
+        dialog.show();
+        dialog.Button1->click();
+    }
+    EXPECT_EQ(runAlongside(QStringLiteral(VORLINDE_XCLIP_PROGRAM),
+                           {QStringLiteral("-o"), QStringLiteral("-selection"),
+                            QStringLiteral("clipboard")}),
+              QByteArray("12+34~~{x}\r\n(Z)\r\n"));
+}
+
+// zint's numbers for the symbologies drawn here.
+constexpr int ZINT_CODE128 = 20;
+constexpr int ZINT_CODE39_FULL_ASCII = 9;
+
+QImage zintPicture(int type, const QString& data) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("symbol.png"));
+    QProcess::execute(QStringLiteral(VORLINDE_ZINT_PROGRAM),
+                      {QStringLiteral("-b"), QString::number(type), QStringLiteral("-d"), data,
+                       QStringLiteral("--scale=2"), QStringLiteral("-o"), path});
+    return QImage(path);
+}
+
+QImage screenWith(const std::vector<QImage>& symbols) {
+    QImage screen(900, 600, QImage::Format_RGB32);
+    screen.fill(Qt::white);
+    QPainter painter(&screen);
+    int top = 40;
+    for (const QImage& symbol : symbols) {
+        painter.drawImage(60, top, symbol);
+        top += symbol.height() + 80;
+    }
+    return screen;
+}
+
+// From the read command to the target window: the user reads two symbols, chooses the
+// target in the results dialog and sends; the target holds exactly the dialog's text.
+class SendIntoTargetTest : public ::testing::TestWithParam<std::string> {
+  protected:
+    void SetUp() override {
+        XvfbSession& session = readE2eSession();
+        ASSERT_EQ(session.run({VORLINDE_SETXKBMAP_PROGRAM, "-display", session.displayName(),
+                               "-layout", GetParam()}),
+                  0);
+        ASSERT_TRUE(folder.isValid());
+        output = folder.filePath(QStringLiteral("received.txt"));
+        target =
+            session.start({VORLINDE_KEYS_TARGET, TARGET_TITLE.toStdString(), output.toStdString()});
+        ReadCommandDesktop desktop;
+        ASSERT_TRUE(waitUntil([&] {
+            const auto windows = desktop.topLevelWindows();
+            return std::any_of(windows.begin(), windows.end(), [](const TopLevelWindow& w) {
+                return w.title == TARGET_TITLE.toStdString() && w.visible;
+            });
+        }));
+    }
+    void TearDown() override { readE2eSession().stop(target); }
+
+    QString received() const {
+        QFile file(output);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    QTemporaryDir folder;
+    QString output;
+    pid_t target = -1;
+};
+
+TEST_P(SendIntoTargetTest, TargetReceivesExactlyTheDialogsText) {
+    FakeScreenCapture capture;
+    TfMainScreen mainScreen(capture);
+    std::vector<QString> messages;
+    mainScreen.dialogs().showMessage = [&](QWidget*, const QString& text) {
+        messages.push_back(text);
+    };
+    mainScreen.dialogs().reportError = mainScreen.dialogs().showMessage;
+    FakeSettingsStore store;
+    bool startupHelp = false;
+    TfSetup setup(store, nullptr, startupHelp);
+    setup.seDelay->setValue(100);
+    ReadCommand command(mainScreen, setup);
+    command.showDialog = [](TfBarcodes& dialog) {
+        const auto items = dialog.ListBox1->findItems(TARGET_TITLE, Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1);
+        dialog.ListBox1->setCurrentItem(items[0]);
+        dialog.Button2->click();
+    };
+    mainScreen.ImageView1()->setPicture(
+        screenWith({zintPicture(ZINT_CODE128, QStringLiteral("12+34~(y)Z^%")),
+                    zintPicture(ZINT_CODE39_FULL_ASCII, QStringLiteral("a{x}+Z"))}));
+    mainScreen.ImageView1()->setSelection(QRect(0, 0, 900, 600));
+
+    command.SpeedButton20Click();
+
+    EXPECT_TRUE(messages.empty());
+    const QString shown = command.Barcodes().BarcodeText;
+    // The engine writes a tilde of the data as "~~"; it is typed as shown.
+    EXPECT_TRUE(shown == "12+34~~(y)Z^%\r\na{x}+Z\r\n" || shown == "a{x}+Z\r\n12+34~~(y)Z^%\r\n")
+        << shown.toStdString();
+    QString expected = shown;
+    expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    waitUntil([&] { return received() == expected; });
+    QThread::msleep(300);
+    EXPECT_EQ(received(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, SendIntoTargetTest, ::testing::Values("us", "de"));
+
+}  // namespace
+}  // namespace vorlinde
