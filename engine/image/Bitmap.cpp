@@ -2,13 +2,33 @@
 
 #include <algorithm>
 #include <cstring>
+#include <stdexcept>
+#include <utility>
 
 namespace vorlinde {
 
 Bitmap::Bitmap(int bitmapWidth, int bitmapHeight)
     : width(std::max(bitmapWidth, 0)),
       height(std::max(bitmapHeight, 0)),
-      bytes(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3, 0) {}
+      stride(static_cast<std::size_t>(width) * 3),
+      bytes(stride * static_cast<std::size_t>(height), 0),
+      rows(bytes.data()) {}
+
+Bitmap::Bitmap(int bitmapWidth, int bitmapHeight, std::size_t rowStride, std::uint8_t* firstRow,
+               std::shared_ptr<void> rowKeeper)
+    : width(std::max(bitmapWidth, 0)),
+      height(std::max(bitmapHeight, 0)),
+      stride(rowStride),
+      keeper(std::move(rowKeeper)),
+      rows(firstRow) {
+    if (stride < static_cast<std::size_t>(width) * 3 || (height > 0 && width > 0 && !rows)) {
+        throw std::invalid_argument("Bitmap: rows shorter than the picture's width");
+    }
+}
+
+Bitmap::Bitmap(const Bitmap& other) : Bitmap(other.width, other.height) {
+    draw(other);
+}
 
 std::uint32_t Bitmap::getColor(int x, int y) const {
     const std::uint8_t* pixel = scanLine(y) + static_cast<std::size_t>(x) * 3;
@@ -28,9 +48,9 @@ std::unique_ptr<Bitmap> Bitmap::getCopy() const {
 }
 
 void Bitmap::draw(const Bitmap& source) {
-    const int rows = std::min(height, source.height);
+    const int rowCount = std::min(height, source.height);
     const std::size_t rowBytes = static_cast<std::size_t>(std::min(width, source.width)) * 3;
-    for (int y = 0; y < rows; ++y) {
+    for (int y = 0; y < rowCount; ++y) {
         std::memcpy(scanLine(y), source.scanLine(y), rowBytes);
     }
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <stdexcept>
 #include <tuple>
 #include <vector>
 
@@ -40,6 +41,31 @@ TEST(BitmapTest, DrawCopiesTheOverlapAtTheOrigin) {
     ASSERT_EQ(copy->getHeight(), 3);
     EXPECT_EQ(copy->getColor(2, 1), gray(21));
     EXPECT_EQ(Bitmap(-2, 5).getWidth(), 0);
+}
+
+TEST(BitmapTest, AdoptsRowsThatLiveElsewhere) {
+    // Two pixels per row, rows padded to 8 bytes.
+    auto memory = std::make_shared<std::vector<std::uint8_t>>(3 * 8, 0);
+    (*memory)[8] = 0x10;   // row 1, pixel 0: blue
+    (*memory)[13] = 0x30;  // row 1, pixel 1: red
+    Bitmap adopted(2, 3, 8, memory->data(), memory);
+    EXPECT_EQ(memory.use_count(), 2);
+    EXPECT_EQ(adopted.getColor(0, 1), 0x000010u);
+    EXPECT_EQ(adopted.getColor(1, 1), 0x300000u);
+    adopted.setColor(1, 2, 0x0A0B0C);
+    EXPECT_EQ((*memory)[16 + 3], 0x0C);
+
+    const auto copy = adopted.getCopy();
+    EXPECT_EQ(copy->getColor(1, 2), 0x0A0B0Cu);
+    EXPECT_EQ(copy->scanLine(1) - copy->scanLine(0), 6);  // packed
+    adopted.setColor(1, 2, 0);
+    EXPECT_EQ(copy->getColor(1, 2), 0x0A0B0Cu);
+
+    const Image image(std::make_unique<Bitmap>(std::move(adopted)));
+    EXPECT_EQ(image.getPixel(0, 1), 0x000010u);
+    EXPECT_EQ(image.getGrayLevel(1, 1), 16);
+
+    EXPECT_THROW(Bitmap(3, 1, 8, memory->data(), memory), std::invalid_argument);
 }
 
 TEST(ImageTest, ColoursComeFromTheBitmapRows) {
