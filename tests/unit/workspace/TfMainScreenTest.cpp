@@ -23,6 +23,7 @@
 #include "app/Annotation.h"
 #include "app/ImageView.h"
 #include "app/TfImageManipulation.h"
+#include "app/TextAnnotation.h"
 
 namespace vorlinde {
 namespace {
@@ -355,6 +356,39 @@ TEST_F(TfMainScreenTest, SavingTwiceOffersTheNextNumber) {
     EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("Capture2.jpg"))));
     EXPECT_EQ(view().annotationCount(), 1) << "the workspace keeps its annotation layer";
     EXPECT_TRUE(errors.isEmpty());
+}
+
+// As a new user would: capture, zoom in, draw a box and a note, turn the picture, save it as
+// PNG and JPEG; the files hold the annotations, the workspace keeps them as a layer.
+TEST_F(TfMainScreenTest, CaptureAnnotateRotateAndSaveAsANewUserWould) {
+    screen->SnapShotPrimaryScreen();
+    click(1);
+    drawWith(9, QPoint(2, 2), QPoint(20, 12));
+    drawWith(12, QPoint(30, 20), QPoint(62, 46));
+    QTest::keyClicks(view().viewport(), QStringLiteral("WWW"));
+    auto* note = dynamic_cast<TextAnnotation*>(view().annotation(1));
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->text(), QStringLiteral("WWW")) << "typed into the new note";
+    click(18);
+    const QImage expected = view().pictureWithAnnotations();
+    ASSERT_EQ(expected.size(), QSize(ScreenHeight, ScreenWidth));
+    answers << folder.filePath(QStringLiteral("Capture1.png"))
+            << folder.filePath(QStringLiteral("Capture2.jpg"));
+
+    click(15);
+    click(15);
+
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QStringLiteral("\n")).toStdString();
+    const QImage png(folder.filePath(QStringLiteral("Capture1.png")));
+    EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), expected);
+    const QImage jpeg(folder.filePath(QStringLiteral("Capture2.jpg")));
+    EXPECT_EQ(jpeg.size(), expected.size());
+    // The note lies in the lower right of the picture before the turn: after a turn to the
+    // left it is in the upper right, yellow around its letters.
+    const QColor noteColour = png.pixelColor(44, 5);
+    EXPECT_EQ(noteColour, QColor(Qt::yellow));
+    EXPECT_EQ(view().annotationCount(), 2);
+    EXPECT_EQ(screen->CurrentFileName(), QStringLiteral("Capture3.jpg"));
 }
 
 TEST_F(TfMainScreenTest, CancellingTheSaveDialogChangesNothing) {
