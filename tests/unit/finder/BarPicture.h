@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 
 #include "image/Barcode1DObject.h"
@@ -15,10 +16,11 @@ class BarPicture {
   public:
     BarPicture(int width, int height) : image(width, height) {}
 
-    // BLACK pixels in columns left .. left + width - 1 and rows top .. top + height - 1.
+    // BLACK pixels in columns left .. left + width - 1 and rows top .. top + height - 1,
+    // as far as they lie inside the picture.
     BarPicture& fill(int left, int top, int width, int height) {
-        for (int y = top; y < top + height; ++y) {
-            for (int x = left; x < left + width; ++x) {
+        for (int y = std::max(top, 0); y < std::min(top + height, image.getHeight()); ++y) {
+            for (int x = std::max(left, 0); x < std::min(left + width, image.getWidth()); ++x) {
                 image.setPixel(x, y, BLACK);
             }
         }
