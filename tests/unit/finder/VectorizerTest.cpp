@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <utility>
+#include <vector>
+
 #include "BarPicture.h"
 
 namespace vorlinde::test {
@@ -121,6 +125,59 @@ TEST(VectorizerTest, LeavesEveryVisitMarkClear) {
         for (int x = 0; x < image.getWidth(); ++x) {
             ASSERT_EQ(image.isVisited(x, y), 0) << x << ", " << y;
         }
+    }
+}
+
+// The raster scan written out as described: every call starts again at column 0 of the row
+// where the last region began. The vectorizer resumes where it stopped instead; the regions
+// must come out the same.
+std::vector<std::pair<Point, int>> regionsByRestartingScan(Image& image) {
+    std::vector<std::pair<Point, int>> regions;
+    image.resetVisited();
+    int scanY = 0;
+    while (true) {
+        std::unique_ptr<ImageObject> found;
+        for (int y = scanY; y < image.getHeight() && !found; ++y) {
+            for (int x = 0; x < image.getWidth(); ++x) {
+                if (image.isVisited(x, y)) {
+                    continue;
+                }
+                image.setVisited(x, y);
+                if (image.getPixel(x, y) == BLACK) {
+                    found = std::make_unique<ImageObject>(image, Point(x, y));
+                    scanY = y;
+                    break;
+                }
+            }
+        }
+        if (!found) {
+            break;
+        }
+        if (30 < found->getPixelCount() && found->getPixelCount() < 90000) {
+            regions.emplace_back(found->getStart(), found->getPixelCount());
+        }
+    }
+    image.resetVisited();
+    return regions;
+}
+
+TEST(VectorizerTest, ResumingTheScanFindsTheSameRegions) {
+    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+        std::mt19937 random(seed);
+        auto pick = [&](int low, int high) {
+            return std::uniform_int_distribution<int>(low, high)(random);
+        };
+        BarPicture picture(150, 120);
+        for (int i = pick(5, 60); i > 0; --i) {
+            picture.fill(pick(-5, 149), pick(-5, 119), pick(1, 20), pick(1, 30));
+        }
+        std::vector<std::pair<Point, int>> expected = regionsByRestartingScan(picture.get());
+        VectorizedImage vectorized = picture.vectorize();
+        std::vector<std::pair<Point, int>> found;
+        for (const auto& object : vectorized.getObjects()) {
+            found.emplace_back(object->getStart(), object->getPixelCount());
+        }
+        ASSERT_EQ(found, expected) << "seed " << seed;
     }
 }
 
