@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <deque>
+#include <random>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "BarPicture.h"
 #include "image/Polygon.h"
@@ -143,6 +148,73 @@ TEST_F(CountAreaTest, GivesTheSameCountsWhenReused) {
     big.addPoint(1, 19);
     EXPECT_EQ(reader.countArea(picture.get(), big, WHITE, Point(10, 10)), 18 * 18);
     EXPECT_EQ(count(Point(5, 5)), 81);
+}
+
+// The fill as described, with marks for the whole picture and a queue of every pixel
+// taken in.
+int countAreaWithPictureMarks(const Image& image, const Polygon& polygon, std::uint32_t colour,
+                              const Point& start) {
+    const int width = image.getWidth();
+    const int height = image.getHeight();
+    std::vector<bool> marks(static_cast<size_t>(width) * height, false);
+    std::deque<std::pair<int, int>> queue;
+    int x = static_cast<int>(start.x);
+    int y = static_cast<int>(start.y);
+    int count = image.getPixel(x, y) == colour ? 1 : 0;
+    marks[static_cast<size_t>(y) * width + x] = true;
+    while (true) {
+        std::pair<int, int> neighbours[4];
+        int n = 0;
+        if (x > 1) {
+            neighbours[n++] = {x - 1, y};
+        }
+        if (x < width - 1) {
+            neighbours[n++] = {x + 1, y};
+        }
+        if (y > 1) {
+            neighbours[n++] = {x, y - 1};
+        }
+        if (y < height - 1) {
+            neighbours[n++] = {x, y + 1};
+        }
+        for (int i = 0; i < n; ++i) {
+            auto [nx, ny] = neighbours[i];
+            if (!marks[static_cast<size_t>(ny) * width + nx] && polygon.containsPoint(nx, ny)) {
+                count += image.getPixel(nx, ny) == colour ? 1 : 0;
+                queue.emplace_back(nx, ny);
+            }
+            marks[static_cast<size_t>(ny) * width + nx] = true;
+        }
+        if (queue.empty()) {
+            return count;
+        }
+        std::tie(x, y) = queue.front();
+        queue.pop_front();
+    }
+}
+
+TEST(CountAreaEquivalenceTest, BoxMarksCountLikePictureMarks) {
+    BarsReader reader;
+    for (std::uint32_t seed = 1; seed <= 200; ++seed) {
+        std::mt19937 random(seed);
+        auto pick = [&](int low, int high) {
+            return std::uniform_int_distribution<int>(low, high)(random);
+        };
+        BarPicture picture(60, 50);
+        for (int i = pick(0, 25); i > 0; --i) {
+            picture.fill(pick(0, 59), pick(0, 49), pick(1, 8), pick(1, 8));
+        }
+        Polygon polygon;
+        for (int i = pick(3, 5); i > 0; --i) {
+            polygon.addPoint(pick(-10, 70), pick(-10, 60));
+        }
+        const Point start(pick(0, 59), pick(0, 49));
+        for (std::uint32_t colour : {WHITE, BLACK}) {
+            ASSERT_EQ(reader.countArea(picture.get(), polygon, colour, start),
+                      countAreaWithPictureMarks(picture.get(), polygon, colour, start))
+                << "seed " << seed;
+        }
+    }
 }
 
 }  // namespace
