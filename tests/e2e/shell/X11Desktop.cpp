@@ -161,6 +161,14 @@ QProcessEnvironment X11Desktop::environment() const {
     // No session bus: the tray icon docks through XEmbed into the tray started here.
     environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    // Under the sanitizer build, leaks of the system libraries Qt loads are not the program's.
+    QString leakOptions = environment.value(QStringLiteral("LSAN_OPTIONS"));
+    if (!leakOptions.isEmpty()) {
+        leakOptions += ':';
+    }
+    leakOptions +=
+        QStringLiteral("suppressions=" VORLINDE_LSAN_SUPPRESSIONS ":print_suppressions=0");
+    environment.insert(QStringLiteral("LSAN_OPTIONS"), leakOptions);
     return environment;
 }
 
