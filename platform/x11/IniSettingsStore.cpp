@@ -1,5 +1,6 @@
 #include "platform/x11/IniSettingsStore.h"
 
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <charconv>
@@ -32,11 +33,22 @@ QString IniSettingsStore::defaultPath() {
            "/Tormvel/Vorlinde.conf";
 }
 
+bool IniSettingsStore::oversized() const {
+    const QFileInfo file(path_);
+    return file.exists() && file.size() > MAX_FILE_BYTES;
+}
+
 bool IniSettingsStore::contains(std::string_view name) {
+    if (oversized()) {
+        return false;
+    }
     return QSettings(path_, QSettings::IniFormat).contains(key(name));
 }
 
 std::optional<std::string> IniSettingsStore::readText(std::string_view name) {
+    if (oversized()) {
+        return std::nullopt;
+    }
     const QVariant value = QSettings(path_, QSettings::IniFormat).value(key(name));
     if (value.typeId() != QMetaType::QString) {
         return std::nullopt;
@@ -45,6 +57,9 @@ std::optional<std::string> IniSettingsStore::readText(std::string_view name) {
 }
 
 std::optional<std::int32_t> IniSettingsStore::readInteger(std::string_view name) {
+    if (oversized()) {
+        return std::nullopt;
+    }
     const QVariant value = QSettings(path_, QSettings::IniFormat).value(key(name));
     // Values this process wrote keep their type in QSettings' cache; the file gives text.
     if (value.typeId() == QMetaType::Int) {
@@ -65,15 +80,17 @@ bool IniSettingsStore::writeInteger(std::string_view name, std::int32_t value) {
 }
 
 bool IniSettingsStore::write(std::string_view name, const QVariant& value) {
-    QSettings settings(path_, QSettings::IniFormat);
-    settings.setValue(key(name), value);
-    settings.sync();
-    if (settings.status() != QSettings::NoError) {
-        error_ = "Failed to set data for '" + std::string(name) + "'";
-        return false;
+    if (!oversized()) {
+        QSettings settings(path_, QSettings::IniFormat);
+        settings.setValue(key(name), value);
+        settings.sync();
+        if (settings.status() == QSettings::NoError) {
+            error_.clear();
+            return true;
+        }
     }
-    error_.clear();
-    return true;
+    error_ = "Failed to set data for '" + std::string(name) + "'";
+    return false;
 }
 
 }  // namespace vorlinde

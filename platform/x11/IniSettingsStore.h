@@ -9,8 +9,14 @@ namespace vorlinde {
 // The settings as one INI file per user. Integers are stored as decimal text; a value that
 // is not a whole number in the 32-bit range is not an integer, and a value that the file
 // holds as a list is not a text.
+//
+// A file over MAX_FILE_BYTES is not a settings file of ours (ours holds four short lines):
+// it reads as holding nothing, and writes to it fail and leave it as it is, so that it is
+// never read into memory whole.
 class IniSettingsStore : public SettingsStore {
   public:
+    static constexpr qint64 MAX_FILE_BYTES = 1 << 20;
+
     explicit IniSettingsStore(QString path);
 
     // $XDG_CONFIG_HOME/Tormvel/Vorlinde.conf, or ~/.config/Tormvel/Vorlinde.conf.
@@ -26,6 +32,7 @@ class IniSettingsStore : public SettingsStore {
     std::string errorText() const override { return error_; }
 
   private:
+    bool oversized() const;
     bool write(std::string_view name, const QVariant& value);
 
     QString path_;
