@@ -1,4 +1,4 @@
-.PHONY: run test format accuracy bench
+.PHONY: run test format accuracy bench fuzz
 
 run:
 	scripts/run.sh
@@ -16,3 +16,8 @@ accuracy:
 
 bench:
 	scripts/bench.sh
+
+SECONDS ?= 60
+fuzz:
+	scripts/install-deps.sh scripts/packages-test.txt
+	scripts/fuzz.sh $(SECONDS)

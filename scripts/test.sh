@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds and runs every test twice: an optimised build with debug info, then a build
-# with AddressSanitizer and UndefinedBehaviorSanitizer. Fails on any failing test or
-# sanitizer report.
+# Builds and runs every test: each fuzz target briefly (when clang is there), then the
+# tests twice, an optimised build with debug info and a build with AddressSanitizer and
+# UndefinedBehaviorSanitizer. Fails on any failing test, fuzz finding or sanitizer report.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,6 +12,13 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 
 status=0
+# Every fuzz target for 20 s on its seed corpus plus random input, so that a regression
+# shows here; longer runs: make fuzz.
+if command -v clang++ >/dev/null; then
+    echo "=== fuzz targets ==="
+    scripts/fuzz.sh 20 || status=1
+fi
+
 for flavour in release asan; do
     echo "=== $flavour build ==="
     scripts/build.sh "$flavour"

@@ -93,6 +93,10 @@ bool SendKeysInterpreter::SendKeys(std::string_view keyString, bool wait) {
     if (keyString.empty()) {
         return false;
     }
+    if (keyString.size() > MAX_KEY_STRING_LENGTH) {
+        showMessage(TOO_LONG);
+        return false;
+    }
     try {
         const bool complete = InterpretKeyString(keyString);
         ReleaseEveryModifier();

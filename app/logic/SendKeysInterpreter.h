@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -28,6 +29,10 @@ class SendKeysInterpreter {
     static constexpr std::string_view INVALID_KEY_NAME = "Invalid Key Name";
     static constexpr std::string_view INVALID_CHARACTER = "Invalid KeyName";
     static constexpr std::string_view NO_CLOSE = "No Close";
+    static constexpr std::string_view TOO_LONG = "Key string too long";
+    // Longer key strings are refused whole, before any event: with repeat counts of up to
+    // 65535 per brace form, a crafted string of a few megabytes would type for days.
+    static constexpr std::size_t MAX_KEY_STRING_LENGTH = 65536;
 
     struct KeyName {
         std::string_view name;
@@ -36,9 +41,10 @@ class SendKeysInterpreter {
 
     SendKeysInterpreter(KeyboardLayout& layout, KeyEventSink& sink, MessageBox showMessage);
 
-    // True when the whole key string was processed; false for an empty string and for an
-    // unclosed brace. A repeat count that is not a whole number throws
-    // std::invalid_argument (or std::out_of_range), after the held modifiers are released.
+    // True when the whole key string was processed; false for an empty string, for one
+    // longer than MAX_KEY_STRING_LENGTH (no events) and for an unclosed brace. A repeat count that
+    // is not a whole number throws std::invalid_argument (or std::out_of_range), after the held
+    // modifiers are released.
     bool SendKeys(std::string_view keyString, bool wait);
 
     // Types `text` (UTF-8; bytes that are not UTF-8 count as Latin-1) literally.

@@ -1,5 +1,6 @@
 #include "platform/x11/IniSettingsStore.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
@@ -79,8 +80,20 @@ bool IniSettingsStore::writeInteger(std::string_view name, std::int32_t value) {
     return write(name, value);
 }
 
+bool IniSettingsStore::startAfreshIfUnreadable() const {
+    QSettings current(path_, QSettings::IniFormat);
+    current.allKeys();  // QSettings parses the file on first use, and only then knows its status.
+    if (current.status() != QSettings::FormatError) {
+        return true;
+    }
+    // QSettings never writes over a file it could not parse, so without this "Ok" would
+    // report every save of a damaged file as failed. Such a file holds none of our values.
+    QFile file(path_);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+}
+
 bool IniSettingsStore::write(std::string_view name, const QVariant& value) {
-    if (!oversized()) {
+    if (!oversized() && startAfreshIfUnreadable()) {
         QSettings settings(path_, QSettings::IniFormat);
         settings.setValue(key(name), value);
         settings.sync();

@@ -12,7 +12,7 @@ namespace vorlinde {
 //
 // A file over MAX_FILE_BYTES is not a settings file of ours (ours holds four short lines):
 // it reads as holding nothing, and writes to it fail and leave it as it is, so that it is
-// never read into memory whole.
+// never read into memory whole. A file that is not INI at all is replaced by the first write.
 class IniSettingsStore : public SettingsStore {
   public:
     static constexpr qint64 MAX_FILE_BYTES = 1 << 20;
@@ -33,6 +33,7 @@ class IniSettingsStore : public SettingsStore {
 
   private:
     bool oversized() const;
+    bool startAfreshIfUnreadable() const;
     bool write(std::string_view name, const QVariant& value);
 
     QString path_;
