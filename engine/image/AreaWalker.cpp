@@ -29,32 +29,46 @@ AreaWalker::AreaWalker(Image& walkedImage, const Point& seed, bool resetMarks)
 
 AreaWalker::Pixel AreaWalker::pop() {
     const Pixel pixel = queue[head++];
-    if (head == queue.size()) {
-        queue.clear();
+    if (head == tail) {
         head = 0;
-    } else if (head >= 4096 && head * 2 >= queue.size()) {
-        queue.erase(queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(head));
+        tail = 0;
+    } else if (head >= 4096 && head * 2 >= tail) {
+        std::copy(queue.get() + head, queue.get() + tail, queue.get());
+        tail -= head;
         head = 0;
     }
     return pixel;
 }
 
+void AreaWalker::growQueue(std::size_t count) {
+    constexpr std::size_t FIRST_CAPACITY = 64;
+    const std::size_t waiting = tail - head;
+    const std::size_t grown = std::max({capacity * 2, waiting + count, FIRST_CAPACITY});
+    auto slots = std::make_unique_for_overwrite<Pixel[]>(grown);
+    std::copy(queue.get() + head, queue.get() + tail, slots.get());
+    queue = std::move(slots);
+    capacity = grown;
+    head = 0;
+    tail = waiting;
+}
+
 bool AreaWalker::nextPixel(int& x, int& y) {
-    if (head == queue.size()) {
+    bool edge = false;
+    return nextPixel(x, y, edge);
+}
+
+bool AreaWalker::nextPixel(int& x, int& y, bool& edge) {
+    if (head == tail) {
         return false;
     }
     const Pixel pixel = pop();
-    if (!image->blackWhite.empty()) {
-        visitNeighborsOfCells(pixel);
-    } else {
-        visitNeighbors(pixel);
-    }
+    edge = !image->blackBits.empty() ? visitNeighborsOfCells(pixel) : visitNeighbors(pixel);
     x = pixel.x;
     y = pixel.y;
     return true;
 }
 
-void AreaWalker::visitNeighbors(Pixel pixel) {
+bool AreaWalker::visitNeighbors(Pixel pixel) {
     const int width = image->getWidth();
     const int height = image->getHeight();
     for (std::size_t direction = 0; direction < STEP_X.size(); ++direction) {
@@ -68,30 +82,60 @@ void AreaWalker::visitNeighbors(Pixel pixel) {
             push(Pixel{nx, ny});
         }
     }
+    return image->isEdgePixel(pixel.x, pixel.y);
 }
 
-void AreaWalker::visitNeighborsOfCells(Pixel pixel) {
-    // The same walk on a binarised picture's cells: colour and visit mark in one byte.
+bool AreaWalker::visitInnerNeighbors(Pixel pixel, int shift) {
+    // All eight neighbours exist and each row's three lie in one word, at bits shift to
+    // shift + 2: a row is marked and tested at once. The pixel itself is not marked, and
+    // the unmarked BLACK neighbours are queued in direction order without a branch.
+    const std::uint64_t* black = image->blackBits.data();
+    std::uint64_t* visited = image->visitBits.data();
+    const std::size_t middle = image->wordIndex(pixel.x, pixel.y);
+    const std::size_t above = middle - image->wordsPerRow;
+    const std::size_t below = middle + image->wordsPerRow;
+    const auto take = [&](std::size_t word, std::uint64_t pattern) {
+        const std::uint64_t mask = pattern << shift;
+        const std::uint64_t before = visited[word];
+        visited[word] = before | mask;
+        return static_cast<unsigned>((black[word] & ~before & mask) >> shift);
+    };
+    const unsigned up = take(above, 7);
+    const unsigned level = take(middle, 5);
+    const unsigned down = take(below, 7);
+    reserveSlots(8);
+    Pixel* slot = queue.get() + tail;
+    std::size_t queued = 0;
+    const int x = pixel.x;
+    const int y = pixel.y;
+    const auto offer = [&](int nx, int ny, unsigned found) {
+        slot[queued] = Pixel{nx, ny};
+        queued += found & 1;
+    };
+    offer(x + 1, y, level >> 2);
+    offer(x + 1, y + 1, down >> 2);
+    offer(x, y + 1, down >> 1);
+    offer(x - 1, y + 1, down);
+    offer(x - 1, y, level);
+    offer(x - 1, y - 1, up);
+    offer(x, y - 1, up >> 1);
+    offer(x + 1, y - 1, up >> 2);
+    tail += queued;
+    // The marks never touch the BLACK bits, so the direct neighbours read as before.
+    const std::uint64_t row = black[middle] >> shift;
+    return ((black[above] >> (shift + 1)) & (black[below] >> (shift + 1)) & row & (row >> 2) & 1) ==
+           0;
+}
+
+bool AreaWalker::visitNeighborsOfCells(Pixel pixel) {
+    // The same walk on a binarised picture's bits.
     const int width = image->getWidth();
     const int height = image->getHeight();
-    std::uint8_t* cells = image->blackWhite.data();
-    if (pixel.x > 0 && pixel.y > 0 && pixel.x + 1 < width && pixel.y + 1 < height) {
-        // Away from the border every neighbour exists: no coordinate tests.
-        const std::ptrdiff_t stride = width;
-        const std::array<std::ptrdiff_t, 8> offsets{1,  stride + 1,  stride,  stride - 1,
-                                                    -1, -stride - 1, -stride, -stride + 1};
-        std::uint8_t* center = cells + image->index(pixel.x, pixel.y);
-        for (std::size_t direction = 0; direction < offsets.size(); ++direction) {
-            std::uint8_t& cell = center[offsets[direction]];
-            if (cell & Image::VISITED_BIT) {
-                continue;
-            }
-            cell |= Image::VISITED_BIT;
-            if (cell & Image::BLACK_BIT) {
-                push(Pixel{pixel.x + STEP_X[direction], pixel.y + STEP_Y[direction]});
-            }
-        }
-        return;
+    const std::uint64_t* black = image->blackBits.data();
+    std::uint64_t* visited = image->visitBits.data();
+    const int shift = (pixel.x & 63) - 1;
+    if (pixel.y > 0 && pixel.y + 1 < height && pixel.x + 1 < width && shift >= 0 && shift <= 61) {
+        return visitInnerNeighbors(pixel, shift);
     }
     for (std::size_t direction = 0; direction < STEP_X.size(); ++direction) {
         const int nx = pixel.x + STEP_X[direction];
@@ -99,15 +143,17 @@ void AreaWalker::visitNeighborsOfCells(Pixel pixel) {
         if (nx < 0 || ny < 0 || nx >= width || ny >= height) {
             continue;
         }
-        std::uint8_t& cell = cells[image->index(nx, ny)];
-        if (cell & Image::VISITED_BIT) {
+        const std::size_t word = image->wordIndex(nx, ny);
+        const std::uint64_t bit = Image::bitOf(nx);
+        if (visited[word] & bit) {
             continue;
         }
-        cell |= Image::VISITED_BIT;
-        if (cell & Image::BLACK_BIT) {
+        visited[word] |= bit;
+        if (black[word] & bit) {
             push(Pixel{nx, ny});
         }
     }
+    return image->isEdgePixel(pixel.x, pixel.y);
 }
 
 std::optional<Point> AreaWalker::nextPoint() {

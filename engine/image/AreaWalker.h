@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -24,6 +26,9 @@ class AreaWalker {
     std::optional<Point> nextPoint();
     // The same as whole coordinates; false when the region is exhausted.
     bool nextPixel(int& x, int& y);
+    // The same, and whether the pixel is an edge pixel (Image::isEdgePixel), which the
+    // walk learns from the neighbours it reads anyway.
+    bool nextPixel(int& x, int& y, bool& edge);
 
     // Number of pixels of `color` inside `polygon` that are 4-connected to `start` through
     // pixels (of any colour) inside the polygon; start itself counts when it has the colour.
@@ -38,17 +43,35 @@ class AreaWalker {
         std::int32_t y;
     };
 
-    void visitNeighbors(Pixel pixel);
-    void visitNeighborsOfCells(Pixel pixel);
-    void push(Pixel pixel) { queue.push_back(pixel); }
+    bool visitNeighbors(Pixel pixel);
+    // Both return whether the pixel is an edge pixel.
+    bool visitNeighborsOfCells(Pixel pixel);
+    // The same for a pixel inside the picture whose column lies at bit shift + 1 of its
+    // word, shift in 0..61.
+    bool visitInnerNeighbors(Pixel pixel, int shift);
+    void push(Pixel pixel) {
+        reserveSlots(1);
+        queue[tail++] = pixel;
+    }
+    // Makes room for `count` more pixels behind queue[tail - 1].
+    void reserveSlots(std::size_t count) {
+        if (capacity < tail + count) {
+            growQueue(count);
+        }
+    }
+    void growQueue(std::size_t count);
     Pixel pop();
 
     Point start;
     Image* image;
-    // Pixels found but not yet handed out are queue[head..]; the handed-out front is dropped
-    // now and then, so the memory follows the walk's front line, not the region's size.
-    std::vector<Pixel> queue;
+    // Pixels found but not yet handed out are queue[head..tail-1]; the handed-out front is
+    // dropped now and then, so the memory follows the walk's front line, not the region's
+    // size. Slots from tail to capacity - 1 are room for further pixels, left unwritten
+    // until a pixel goes there.
+    std::unique_ptr<Pixel[]> queue;
+    std::size_t capacity = 0;
     std::size_t head = 0;
+    std::size_t tail = 0;
 };
 
 }  // namespace vorlinde

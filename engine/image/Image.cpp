@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 
 #include "core/BoxedDouble.h"
@@ -23,8 +24,11 @@ Image::Image(std::unique_ptr<Bitmap> source) {
 }
 
 Image::Image(int imageWidth, int imageHeight)
-    : width(std::max(imageWidth, 0)), height(std::max(imageHeight, 0)) {
-    blackWhite.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+    : wordsPerRow((static_cast<std::size_t>(std::max(imageWidth, 0)) + 63) / 64),
+      width(std::max(imageWidth, 0)),
+      height(std::max(imageHeight, 0)) {
+    blackBits.assign(bitCount(), 0);
+    visitBits.assign(bitCount(), 0);
 }
 
 Image::~Image() = default;
@@ -36,10 +40,11 @@ void Image::loadBitmap(std::unique_ptr<Bitmap> source) {
                     : std::make_shared<const Bitmap>(0, 0);
     width = bitmap->getWidth();
     height = bitmap->getHeight();
+    wordsPerRow = (static_cast<std::size_t>(width) + 63) / 64;
     mapped = false;
     written.reset();
-    blackWhite.clear();
-    blackWhite.shrink_to_fit();
+    blackBits.clear();
+    blackBits.shrink_to_fit();
     releaseVisited();
 }
 
@@ -52,6 +57,8 @@ std::unique_ptr<Image> Image::getCopy() const {
     copy->bitmap = bitmap;
     copy->width = width;
     copy->height = height;
+    copy->wordsPerRow = wordsPerRow;
+    copy->releaseVisited();
     return copy;
 }
 
@@ -87,9 +94,9 @@ std::uint32_t Image::getPixel(const std::optional<Point>& point) const {
 
 void Image::setPixel(int x, int y, std::uint32_t color) {
     color &= 0xFFFFFF;
-    if (!blackWhite.empty() && (color == BLACK || color == WHITE)) {
-        std::uint8_t& cell = blackWhite[index(x, y)];
-        cell = static_cast<std::uint8_t>((cell & VISITED_BIT) | (color == BLACK ? BLACK_BIT : 0));
+    if (!blackBits.empty() && (color == BLACK || color == WHITE)) {
+        std::uint64_t& word = blackBits[wordIndex(x, y)];
+        word = color == BLACK ? (word | bitOf(x)) : (word & ~bitOf(x));
         return;
     }
     makeWritable();
@@ -97,7 +104,7 @@ void Image::setPixel(int x, int y, std::uint32_t color) {
 }
 
 void Image::mapChannels(const std::array<std::uint8_t, 256>& table) {
-    if (!written && blackWhite.empty()) {
+    if (!written && blackBits.empty()) {
         // Mapping the bitmap's channels twice is one mapping through both tables.
         std::array<std::uint8_t, 256> combined{};
         for (std::size_t level = 0; level < combined.size(); ++level) {
@@ -130,17 +137,14 @@ void Image::makeWritable() {
     }
     written = std::make_unique<Bitmap>(width, height);
     // A blank image receives a colour other than BLACK and WHITE: move to full colours.
+    // The visit marks stay as they are.
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            written->setColor(x, y, (blackWhite[index(x, y)] & BLACK_BIT) ? BLACK : WHITE);
+            written->setColor(x, y, getPixel(x, y));
         }
     }
-    visited.resize(blackWhite.size());
-    for (std::size_t i = 0; i < blackWhite.size(); ++i) {
-        visited[i] = (blackWhite[i] & VISITED_BIT) >> 1;
-    }
-    blackWhite.clear();
-    blackWhite.shrink_to_fit();
+    blackBits.clear();
+    blackBits.shrink_to_fit();
 }
 
 int Image::grayLevelOf(std::uint32_t color) {
@@ -165,24 +169,26 @@ const std::array<std::uint8_t, 766>& grayBySum() {
 }  // namespace
 
 void Image::getGrayRow(int y, std::uint8_t* levels) const {
-    if (!blackWhite.empty()) {
-        const std::uint8_t* row = blackWhite.data() + index(0, y);
-        for (int x = 0; x < width; ++x) {
-            levels[x] = (row[x] & BLACK_BIT) ? 0 : 255;
+    // The width is read once: stores through `levels` could otherwise alias it.
+    const int count = width;
+    if (!blackBits.empty()) {
+        const std::uint64_t* row = blackBits.data() + wordIndex(0, y);
+        for (int x = 0; x < count; ++x) {
+            levels[x] = (row[x >> 6] & bitOf(x)) ? 0 : 255;
         }
         return;
     }
-    const std::array<std::uint8_t, 766>& gray = grayBySum();
+    const std::uint8_t* gray = grayBySum().data();
     const std::uint8_t* bytes = (written ? *written : *bitmap).scanLine(y);
     if (!written && mapped) {
-        for (int x = 0; x < width; ++x, bytes += 3) {
-            levels[x] = gray[static_cast<std::size_t>(channelMap[bytes[0]] + channelMap[bytes[1]] +
-                                                      channelMap[bytes[2]])];
+        const std::uint8_t* map = channelMap.data();
+        for (int x = 0; x < count; ++x, bytes += 3) {
+            levels[x] = gray[map[bytes[0]] + map[bytes[1]] + map[bytes[2]]];
         }
         return;
     }
-    for (int x = 0; x < width; ++x, bytes += 3) {
-        levels[x] = gray[static_cast<std::size_t>(bytes[0] + bytes[1] + bytes[2])];
+    for (int x = 0; x < count; ++x, bytes += 3) {
+        levels[x] = gray[bytes[0] + bytes[1] + bytes[2]];
     }
 }
 
@@ -195,47 +201,63 @@ int Image::getGrayLevel(double x, double y) const {
 }
 
 void Image::resetVisited() {
-    if (!blackWhite.empty()) {
-        clearVisitBits();
-        return;
-    }
-    visited.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
-}
-
-void Image::clearVisitBits() {
-    // Eight cells at a time.
-    constexpr std::uint64_t KEEP = 0x0101010101010101ULL * BLACK_BIT;
-    std::uint8_t* cells = blackWhite.data();
-    const std::size_t count = blackWhite.size();
-    std::size_t i = 0;
-    for (; i + 8 <= count; i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, cells + i, 8);
-        word &= KEEP;
-        std::memcpy(cells + i, &word, 8);
-    }
-    for (; i < count; ++i) {
-        cells[i] &= BLACK_BIT;
-    }
+    visitBits.assign(bitCount(), 0);
 }
 
 void Image::releaseVisited() {
-    clearVisitBits();
-    visited.clear();
-    visited.shrink_to_fit();
+    if (!blackBits.empty()) {
+        resetVisited();
+        return;
+    }
+    visitBits.clear();
+    visitBits.shrink_to_fit();
+}
+
+bool Image::findUnvisitedBlack(int& x, int& y) const {
+    if (y >= height || width == 0) {
+        return false;
+    }
+    if (blackBits.empty()) {
+        for (; y < height; ++y, x = 0) {
+            for (; x < width; ++x) {
+                if (!isVisited(x, y) && colorAt(x, y) == BLACK) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+    // Screens are mostly white: sixty-four pixels at a time. The bits past a row's end are
+    // never BLACK, so they are never found.
+    std::size_t word = wordIndex(x, y);
+    std::uint64_t candidates = blackBits[word] & ~visitBits[word] & (~std::uint64_t{0} << (x & 63));
+    const std::size_t words = bitCount();
+    while (candidates == 0) {
+        if (++word == words) {
+            return false;
+        }
+        candidates = blackBits[word] & ~visitBits[word];
+    }
+    y = static_cast<int>(word / wordsPerRow);
+    x = static_cast<int>((word % wordsPerRow) * 64) + std::countr_zero(candidates);
+    return true;
 }
 
 void Image::setRowByThreshold(int y, const std::uint8_t* levels, int threshold) {
-    if (blackWhite.empty()) {
+    if (blackBits.empty()) {
         for (int x = 0; x < width; ++x) {
             setPixel(x, y, levels[x] <= threshold ? BLACK : WHITE);
         }
         return;
     }
-    std::uint8_t* row = blackWhite.data() + index(0, y);
-    for (int x = 0; x < width; ++x) {
-        row[x] = static_cast<std::uint8_t>((row[x] & VISITED_BIT) |
-                                           (levels[x] <= threshold ? BLACK_BIT : 0));
+    std::uint64_t* row = blackBits.data() + wordIndex(0, y);
+    for (int x0 = 0; x0 < width; x0 += 64) {
+        const int count = std::min(64, width - x0);
+        std::uint64_t word = 0;
+        for (int i = 0; i < count; ++i) {
+            word |= static_cast<std::uint64_t>(levels[x0 + i] <= threshold) << i;
+        }
+        row[x0 >> 6] = word;
     }
 }
 
@@ -248,10 +270,12 @@ int Image::isVisited(const Point& point) const {
 }
 
 bool Image::isEdgePixel(int x, int y) const {
-    if (!blackWhite.empty() && x > 0 && y > 0 && x + 1 < width && y + 1 < height) {
-        const std::uint8_t* cell = blackWhite.data() + index(x, y);
-        const auto stride = static_cast<std::size_t>(width);
-        return !(cell[1] & cell[-1] & cell[stride] & *(cell - stride) & BLACK_BIT);
+    if (!blackBits.empty() && x > 0 && y > 0 && x + 1 < width && y + 1 < height) {
+        const std::size_t word = wordIndex(x, y);
+        const std::uint64_t* rows = blackBits.data();
+        return !(rows[word - wordsPerRow] & rows[word + wordsPerRow] & bitOf(x)) ||
+               !(rows[wordIndex(x - 1, y)] & bitOf(x - 1)) ||
+               !(rows[wordIndex(x + 1, y)] & bitOf(x + 1));
     }
     return x + 1 >= width || getPixel(x + 1, y) != BLACK || y + 1 >= height ||
            getPixel(x, y + 1) != BLACK || x <= 0 || getPixel(x - 1, y) != BLACK || y <= 0 ||

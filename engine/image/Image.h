@@ -21,8 +21,8 @@ inline constexpr std::uint32_t WHITE = 0xFFFFFF;
 // An image built from a bitmap reads its colours from the bitmap, which it never changes:
 // copies share it, a channel mapping (the contrast stretch) is kept as a table applied on
 // reading, and only other writes give the image a private colour grid. A blank image keeps
-// one byte per pixel while it holds only BLACK and WHITE. Every query answers as if there
-// were one colour grid.
+// one bit per pixel while it holds only BLACK and WHITE, and visit marks are one bit per
+// pixel too. Every query answers as if there were one colour grid.
 class Image {
   public:
     // Takes ownership of the bitmap.
@@ -53,8 +53,8 @@ class Image {
         if (!contains(x, y)) {
             return WHITE;
         }
-        if (!blackWhite.empty()) {
-            return (blackWhite[index(x, y)] & BLACK_BIT) ? BLACK : WHITE;
+        if (!blackBits.empty()) {
+            return (blackBits[wordIndex(x, y)] & bitOf(x)) ? BLACK : WHITE;
         }
         return colorAt(x, y);
     }
@@ -85,21 +85,19 @@ class Image {
     // (Re)creates the visit marks, all clear. The other mark operations need it called
     // first and take coordinates inside the image (rounded for points).
     void resetVisited();
-    void setVisited(int x, int y) {
-        if (!blackWhite.empty()) {
-            blackWhite[index(x, y)] |= VISITED_BIT;
-        } else {
-            visited[index(x, y)] = 1;
-        }
-    }
+    void setVisited(int x, int y) { visitBits[wordIndex(x, y)] |= bitOf(x); }
     void setVisited(const Point& point);
     int isVisited(int x, int y) const {
-        return !blackWhite.empty() ? (blackWhite[index(x, y)] & VISITED_BIT) >> 1
-                                   : visited[index(x, y)];
+        return (visitBits[wordIndex(x, y)] & bitOf(x)) != 0 ? 1 : 0;
     }
     int isVisited(const Point& point) const;
-    // Drops the visit marks and their memory (resetVisited creates them again).
+    // Drops the visit marks and their memory (resetVisited creates them again); a blank
+    // image keeps them, all clear, as it has them from the start.
     void releaseVisited();
+    // The first BLACK pixel without a visit mark at or after (x, y) in row-major order (x
+    // in 0..width, y in 0..height), into x and y; false when there is none. Needs the
+    // visit marks.
+    bool findUnvisitedBlack(int& x, int& y) const;
 
     // True when one of the four direct neighbours (right, down, left, up, tested in that
     // order) is outside the image or not BLACK. The pixel itself is not examined.
@@ -112,24 +110,20 @@ class Image {
     std::optional<Point> getNeighbor(const Point& point, int direction) const;
 
   private:
-    // The region walk and the binarisation read and write the one-byte cells of binarised
-    // pictures directly.
+    // The region walk reads and writes the bits of binarised pictures directly.
     friend class AreaWalker;
-    friend std::unique_ptr<Image> binarize(const Image& image);
 
-    std::size_t index(int x, int y) const {
-        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-               static_cast<std::size_t>(x);
+    // The word holding the bit of (x, y) in `blackBits` and `visitBits`, and the bit.
+    std::size_t wordIndex(int x, int y) const {
+        return static_cast<std::size_t>(y) * wordsPerRow + (static_cast<std::size_t>(x) >> 6);
     }
+    static std::uint64_t bitOf(int x) { return std::uint64_t{1} << (x & 63); }
+    std::size_t bitCount() const { return static_cast<std::size_t>(height) * wordsPerRow; }
     bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
     void makeWritable();
-    void clearVisitBits();
     // The colour of a pixel inside an image that is not only BLACK and WHITE.
     std::uint32_t colorAt(int x, int y) const;
     std::uint32_t bitmapColor(int x, int y) const;
-
-    static constexpr std::uint8_t BLACK_BIT = 1;
-    static constexpr std::uint8_t VISITED_BIT = 2;
 
     // Shared with copies; never written.
     std::shared_ptr<const Bitmap> bitmap;
@@ -139,11 +133,13 @@ class Image {
     // Colours written with setPixel into an image built from a bitmap, or any colour other
     // than BLACK and WHITE written into a blank image.
     std::unique_ptr<Bitmap> written;
-    // A blank image's pixels while they are only BLACK or WHITE, one byte each: BLACK_BIT,
-    // and VISITED_BIT for the pixel's visit mark, so that region tracing reads one byte.
-    std::vector<std::uint8_t> blackWhite;
-    // The visit marks of every other image.
-    std::vector<std::uint8_t> visited;
+    // A blank image's pixels while they are only BLACK or WHITE: bit x % 64 of word
+    // wordIndex(x, y) is set for BLACK. Rows start on whole words; the bits past a row's
+    // end stay clear.
+    std::vector<std::uint64_t> blackBits;
+    // The visit marks, laid out as `blackBits`; empty while there are none.
+    std::vector<std::uint64_t> visitBits;
+    std::size_t wordsPerRow = 0;
     int width = 0;
     int height = 0;
 };

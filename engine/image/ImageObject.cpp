@@ -61,7 +61,8 @@ class ExactLineFit {
   public:
     // Nothing when the anchor is not a multiple of 1/scale or the numbers could overflow;
     // neither happens for regions of pictures below a billion pixels.
-    static std::optional<ExactLineFit> about(const std::vector<Point>& border, const Point& anchor,
+    template <typename Pixels>
+    static std::optional<ExactLineFit> about(const Pixels& border, const Point& anchor,
                                              std::int64_t scale) {
         constexpr double LIMIT = 1099511627776.0;  // 2^40
         if (!(std::fabs(anchor.x) * scale < LIMIT && std::fabs(anchor.y) * scale < LIMIT)) {
@@ -79,7 +80,7 @@ class ExactLineFit {
         UInt128 syy = 0;
         Int128 sxy = 0;
         std::int64_t largest = 0;
-        for (const Point& p : border) {
+        for (const auto& p : border) {
             if (!(std::fabs(p.x) * scale < LIMIT && std::fabs(p.y) * scale < LIMIT)) {
                 return std::nullopt;
             }
@@ -135,7 +136,8 @@ void ImageObject::collectPixels(Image& image, const Point& seed) {
     double sumY = 0;
     int x = 0;
     int y = 0;
-    while (walker.nextPixel(x, y)) {
+    bool edge = false;
+    while (walker.nextPixel(x, y, edge)) {
         const std::int64_t squared = std::int64_t{x} * x + std::int64_t{y} * y;
         if (squared < nearestSquared) {
             nearest = pixelPoint(x, y);
@@ -144,17 +146,32 @@ void ImageObject::collectPixels(Image& image, const Point& seed) {
         ++pixelCount;
         sumY += y;
         sumX += x;
-        if (image.isEdgePixel(x, y)) {
-            border.push_back(pixelPoint(x, y));
+        if (edge) {
+            border.push_back(BorderPixel{x, y});
         }
     }
     center = Point(sumX / pixelCount, sumY / pixelCount);
+    // Thousands of regions stay alive until the finder is done: no spare capacity.
+    border.shrink_to_fit();
+}
+
+std::vector<Point> ImageObject::getBorder() const {
+    std::vector<Point> points;
+    points.reserve(border.size());
+    for (std::size_t i = 0; i < border.size(); ++i) {
+        points.push_back(borderPoint(i));
+    }
+    return points;
+}
+
+Point ImageObject::borderPoint(std::size_t i) const {
+    return pixelPoint(border[i].x, border[i].y);
 }
 
 double ImageObject::squaredDistanceSum(const Line& fit, double limit) const {
     double sum = 0;
-    for (const Point& pixel : border) {
-        const double distance = fit.distanceToPoint(pixel);
+    for (std::size_t i = 0; i < border.size(); ++i) {
+        const double distance = fit.distanceToPoint(borderPoint(i));
         sum += distance * distance;
         if (limit != NO_LIMIT && sum > limit) {
             return limit + 1;
@@ -173,7 +190,7 @@ int ImageObject::bestFittingEnd(const Point& anchor, std::int64_t scale,
         // Linear in the border size: one pass for the moments, O(1) per candidate.
         ExactSum best{};
         for (int index : candidates) {
-            const ExactSum sum = fit->sumTo(border[static_cast<std::size_t>(index)]);
+            const ExactSum sum = fit->sumTo(borderPoint(static_cast<std::size_t>(index)));
             if (bestIndex == -1 || sum < best) {
                 best = sum;
                 bestIndex = index;
@@ -185,7 +202,7 @@ int ImageObject::bestFittingEnd(const Point& anchor, std::int64_t scale,
     double best = NO_LIMIT;
     for (int index : candidates) {
         const double sum =
-            squaredDistanceSum(Line(anchor, border[static_cast<std::size_t>(index)]), best);
+            squaredDistanceSum(Line(anchor, borderPoint(static_cast<std::size_t>(index))), best);
         if (best == NO_LIMIT || sum < best) {
             best = sum;
             bestIndex = index;
@@ -207,7 +224,7 @@ void ImageObject::computeAxis() {
     // First end: the upper-half edge pixel whose line through the centroid fits best.
     std::vector<int> candidates;
     for (std::size_t i = 0; i < border.size(); ++i) {
-        const Point& r = border[i];
+        const Point r = borderPoint(i);
         if ((r.x == c.x && r.y == c.y) || r.y > c.y + 0.5) {
             continue;
         }
@@ -221,27 +238,38 @@ void ImageObject::computeAxis() {
         axisLength = 0;
         return;
     }
-    Point q = border[static_cast<std::size_t>(first)];
+    Point q = borderPoint(static_cast<std::size_t>(first));
     const double d0 = q.distance(c);
 
     // Second end: the lower-half edge pixel whose line from the first end fits best.
     candidates.clear();
     for (std::size_t i = 0; i < border.size(); ++i) {
-        const Point& s = border[i];
+        const Point s = borderPoint(i);
         if (s.y < c.y - 0.5 || q.distance(s) <= d0) {
             continue;
         }
         candidates.push_back(static_cast<int>(i));
     }
     const int second = bestFittingEnd(q, 1, candidates);
-    Point e = second < 0 ? c : border[static_cast<std::size_t>(second)];
+    Point e = second < 0 ? c : borderPoint(static_cast<std::size_t>(second));
     line.emplace(q, e);
+    // Line::distanceToPoint with the line's norm worked out once, the same operations in
+    // the same order.
+    const double a = line->a();
+    const double b = line->b();
+    const double lineC = line->c();
+    const double norm = std::sqrt(a * a + b * b);
+    const bool degenerate = a == 0 && b == 0;
+    const auto distanceFromLine = [&](const Point& p) {
+        return degenerate ? line->distanceToPoint(p) : std::fabs(a * p.x + b * p.y + lineC) / norm;
+    };
 
     // Stretch the lower end along `line` away from the upper one, then the upper end away
     // from the new lower one.
     double farthest = 0;
-    for (const Point& s : border) {
-        if (s.y < c.y - 0.5 || q.distance(s) <= d0 || line->distanceToPoint(s) > 1.0) {
+    for (std::size_t i = 0; i < border.size(); ++i) {
+        const Point s = borderPoint(i);
+        if (s.y < c.y - 0.5 || q.distance(s) <= d0 || distanceFromLine(s) > 1.0) {
             continue;
         }
         if (q.distance(s) > farthest) {
@@ -250,8 +278,9 @@ void ImageObject::computeAxis() {
         }
     }
     farthest = 0;
-    for (const Point& s : border) {
-        if (s.y > c.y + 0.5 || e.distance(s) <= d0 || line->distanceToPoint(s) > 1.0) {
+    for (std::size_t i = 0; i < border.size(); ++i) {
+        const Point s = borderPoint(i);
+        if (s.y > c.y + 0.5 || e.distance(s) <= d0 || distanceFromLine(s) > 1.0) {
             continue;
         }
         if (e.distance(s) > farthest) {

@@ -35,7 +35,7 @@ class ImageObject {
     // The region's pixel nearest to (0, 0); the first one the walk reached among equals.
     const Point& getNearest() const { return nearest; }
     // The edge pixels, in the order the walk reached them.
-    const std::vector<Point>& getBorder() const { return border; }
+    std::vector<Point> getBorder() const;
 
     // Whether other's centre lies within 0.4 axis lengths of the perpendicular through the
     // middle of this object's `line`. Needs computeAxis.
@@ -46,6 +46,14 @@ class ImageObject {
     double squaredDistanceSum(const Line& fit, double limit) const;
 
   private:
+    // An edge pixel; thousands of regions keep theirs until the finder is done, so they
+    // are stored as whole coordinates rather than as points.
+    struct BorderPixel {
+        std::int32_t x;
+        std::int32_t y;
+    };
+
+    Point borderPoint(std::size_t i) const;
     void collectPixels(Image& image, const Point& seed);
     // Of the border pixels at the candidate indexes (in border order), the one whose line
     // from `anchor` (a whole number of 1/scale) leaves the smallest sum of squared edge
@@ -58,7 +66,7 @@ class ImageObject {
     int pixelCount = 0;
     std::optional<Line> axis;
     std::optional<Line> line;
-    std::vector<Point> border;
+    std::vector<BorderPixel> border;
     double axisLength = 0;
     Point nearest{999999, 999999};
 };

@@ -2,27 +2,44 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "image/Histogram.h"
 #include "image/Image.h"
 
 namespace vorlinde {
 
+namespace {
+
+// Up to this many pixels the grey levels are kept between the count and the threshold, a
+// byte per pixel; larger pictures have them computed twice instead, since beside the
+// colours they would be the largest block of memory a scan holds.
+constexpr std::int64_t KEPT_LEVELS_MAX_PIXELS = std::int64_t{4} << 20;
+
+}  // namespace
+
 std::unique_ptr<Image> binarize(const Image& image) {
     const int width = image.getWidth();
     const int height = image.getHeight();
-    auto result = std::make_unique<Image>(width, height);
-    // The grey levels go into the result's cells first, so that the picture's colours are
-    // read once; the threshold then turns each level into BLACK or WHITE in place.
+    const auto rowLength = static_cast<std::size_t>(width);
+    const bool keepLevels = std::int64_t{width} * height <= KEPT_LEVELS_MAX_PIXELS;
+    std::vector<std::uint8_t> levels(keepLevels ? rowLength * static_cast<std::size_t>(height)
+                                                : rowLength);
+    const auto rowOf = [&](int y) {
+        return keepLevels ? levels.data() + rowLength * static_cast<std::size_t>(y) : levels.data();
+    };
     std::array<std::int64_t, 256> counts{};
     for (int y = 0; y < height; ++y) {
-        std::uint8_t* row = result->blackWhite.data() + result->index(0, y);
-        image.getGrayRow(y, row);
-        Histogram::countLevels(row, static_cast<std::size_t>(width), counts);
+        image.getGrayRow(y, rowOf(y));
+        Histogram::countLevels(rowOf(y), rowLength, counts);
     }
     const int threshold = Histogram(counts).getThreshold();
-    for (std::uint8_t& cell : result->blackWhite) {
-        cell = cell <= threshold ? Image::BLACK_BIT : 0;
+    auto result = std::make_unique<Image>(width, height);
+    for (int y = 0; y < height; ++y) {
+        if (!keepLevels) {
+            image.getGrayRow(y, rowOf(y));
+        }
+        result->setRowByThreshold(y, rowOf(y), threshold);
     }
     return result;
 }

@@ -15,6 +15,11 @@ class VectorizedImage {
   public:
     using ObjectList = std::vector<std::unique_ptr<ImageObject>>;
 
+    // Room for `count` objects and lines.
+    void reserve(std::size_t count) {
+        lines.reserve(count);
+        objects.reserve(count);
+    }
     // Appends a fitted object and a copy of its line.
     void addObject(std::unique_ptr<ImageObject> object);
     void addLine(const Line& line) { lines.push_back(line); }

@@ -24,6 +24,7 @@ VectorizedImage Vectorizer::vectorize(Image& image) {
     image.resetVisited();
 
     VectorizedImage result;
+    result.reserve(kept.size());
     for (std::unique_ptr<ImageObject>& object : kept) {
         object->computeAxis(image);
         result.addObject(std::move(object));
@@ -32,25 +33,21 @@ VectorizedImage Vectorizer::vectorize(Image& image) {
 }
 
 std::unique_ptr<ImageObject> Vectorizer::nextObject(Image& image) {
-    // Every pixel left of scanX in row scanY was passed and marked by the previous call, so
-    // the scan resumes there instead of at the row's start; the regions come out the same.
-    const std::int32_t width = image.getWidth();
-    const std::int32_t height = image.getHeight();
-    for (std::int32_t y = scanY; y < height; ++y) {
-        for (std::int32_t x = (y == scanY ? scanX : 0); x < width; ++x) {
-            if (image.isVisited(x, y)) {
-                continue;
-            }
-            image.setVisited(x, y);
-            if (image.getPixel(x, y) == BLACK) {
-                scanX = x;
-                scanY = y;
-                return std::make_unique<ImageObject>(image, Point(x, y));
-            }
-        }
+    // Every pixel before (scanX, scanY) in row-major order was passed by the previous call,
+    // so the search resumes there. Passed pixels that are not BLACK are not marked: the
+    // region walk marks its neighbours whatever their colour but only ever follows BLACK
+    // ones, and the marks are cleared after the last region, so the regions come out the
+    // same as from a raster scan that marks every pixel it passes.
+    std::int32_t x = scanX;
+    std::int32_t y = scanY;
+    if (image.findUnvisitedBlack(x, y)) {
+        image.setVisited(x, y);
+        scanX = x;
+        scanY = y;
+        return std::make_unique<ImageObject>(image, Point(x, y));
     }
     scanX = 0;
-    scanY = height;
+    scanY = image.getHeight();
     return nullptr;
 }
 

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <memory>
 #include <stdexcept>
+#include <tuple>
 #include <vector>
 
 #include "TestPictures.h"
@@ -128,6 +133,36 @@ TEST(BinarizeTest, WhiteExactlyAboveTheThreshold) {
             ASSERT_EQ(result->getPixel(x, y), image->getGrayLevel(x, y) > threshold ? WHITE : BLACK)
                 << x << "," << y;
         }
+    }
+}
+
+// Large pictures have their grey levels computed twice instead of kept; small and large
+// ones alike must be split at the threshold of their own histogram, pixel by pixel.
+TEST(BinarizeTest, SmallAndLargePicturesSplitAtTheirThreshold) {
+    for (const auto& [width, height, mapped] : std::vector<std::tuple<int, int, bool>>{
+             {70, 30, false}, {70, 30, true}, {2049, 2049, true}}) {
+        auto image = std::make_unique<Image>(paintedBitmap(width, height, [](int x, int y) {
+            const auto channel = [](int v) { return static_cast<std::uint32_t>(v & 0xFF); };
+            return (channel(x * 7 + y) << 16) | (channel(x + y * 3) << 8) | channel(x ^ y);
+        }));
+        if (mapped) {
+            std::array<std::uint8_t, 256> table{};
+            for (std::size_t level = 0; level < table.size(); ++level) {
+                table[level] = static_cast<std::uint8_t>(std::min<std::size_t>(level * 2, 255));
+            }
+            image->mapChannels(table);
+        }
+        const int threshold = Histogram(*image).getThreshold();
+        const auto result = binarize(*image);
+        // Counted rather than asserted pixel by pixel, so that four million pixels stay quick.
+        std::int64_t wrong = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                wrong += result->getPixel(x, y) !=
+                         (image->getGrayLevel(x, y) > threshold ? WHITE : BLACK);
+            }
+        }
+        EXPECT_EQ(wrong, 0) << width << "x" << height << (mapped ? " mapped" : "");
     }
 }
 

@@ -4,9 +4,13 @@
 
 #include <array>
 #include <cmath>
+#include <memory>
 #include <optional>
+#include <random>
 #include <stdexcept>
+#include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "TestPictures.h"
@@ -236,6 +240,120 @@ TEST(ImageTest, VisitMarksAndColoursAreIndependent) {
     marked.resetVisited();
     EXPECT_EQ(marked.isVisited(1, 0), 0);
     EXPECT_EQ(marked.getPixel(0, 0), BLACK);
+}
+
+// A blank image keeps BLACK and WHITE and the visit marks in words of 64 pixels; against a
+// plain grid of colours and marks, every query must answer the same, at rows of any length
+// and across the switch to full colours.
+TEST(ImageTest, BlackAndWhiteBitsAnswerAsAPlainGrid) {
+    std::mt19937 random(3);
+    for (const auto& [width, height] :
+         std::vector<std::pair<int, int>>{{1, 5}, {63, 4}, {64, 3}, {65, 4}, {130, 5}, {200, 2}}) {
+        Image image(width, height);
+        std::vector<std::uint32_t> colours(static_cast<std::size_t>(width * height), WHITE);
+        std::vector<int> marks(colours.size(), 0);
+        const auto at = [&](int x, int y) { return static_cast<std::size_t>(y * width + x); };
+        const auto plainColour = [&](int x, int y) {
+            return x < 0 || y < 0 || x >= width || y >= height ? WHITE : colours[at(x, y)];
+        };
+        std::bernoulli_distribution coin(0.5);
+        std::uniform_int_distribution<int> level(0, 255);
+        for (int y = 0; y < height; ++y) {
+            std::vector<std::uint8_t> levels(static_cast<std::size_t>(width));
+            for (int x = 0; x < width; ++x) {
+                levels[static_cast<std::size_t>(x)] = static_cast<std::uint8_t>(level(random));
+                colours[at(x, y)] = levels[static_cast<std::size_t>(x)] <= 100 ? BLACK : WHITE;
+            }
+            image.setRowByThreshold(y, levels.data(), 100);
+        }
+        image.resetVisited();
+        for (int i = 0; i < width * height / 2; ++i) {
+            const int x = std::uniform_int_distribution<int>(0, width - 1)(random);
+            const int y = std::uniform_int_distribution<int>(0, height - 1)(random);
+            if (coin(random)) {
+                image.setVisited(x, y);
+                marks[at(x, y)] = 1;
+            } else {
+                colours[at(x, y)] = coin(random) ? BLACK : WHITE;
+                image.setPixel(x, y, colours[at(x, y)]);
+            }
+        }
+        const auto expectSame = [&](const std::string& what) {
+            std::vector<std::uint8_t> row(static_cast<std::size_t>(width));
+            for (int y = 0; y < height; ++y) {
+                image.getGrayRow(y, row.data());
+                for (int x = 0; x < width; ++x) {
+                    const std::string where = what + " " + std::to_string(width) + ": " +
+                                              std::to_string(x) + "," + std::to_string(y);
+                    ASSERT_EQ(image.getPixel(x, y), colours[at(x, y)]) << where;
+                    ASSERT_EQ(image.isVisited(x, y), marks[at(x, y)]) << where;
+                    ASSERT_EQ(row[static_cast<std::size_t>(x)],
+                              Image::grayLevelOf(colours[at(x, y)]))
+                        << where;
+                    const bool edge =
+                        plainColour(x + 1, y) != BLACK || plainColour(x, y + 1) != BLACK ||
+                        plainColour(x - 1, y) != BLACK || plainColour(x, y - 1) != BLACK ||
+                        x + 1 >= width || y + 1 >= height || x == 0 || y == 0;
+                    ASSERT_EQ(image.isEdgePixel(x, y), edge) << where;
+                    ASSERT_EQ(image.isEdgePixel(Point(x, y)), edge) << where;
+                }
+            }
+        };
+        expectSame("bits");
+        if (HasFatalFailure()) {
+            return;
+        }
+        colours[at(width - 1, height - 1)] = 0x123456;
+        image.setPixel(width - 1, height - 1, 0x123456);
+        expectSame("colours");
+        if (HasFatalFailure()) {
+            return;
+        }
+    }
+}
+
+// The vectorizer's search for the next region: the first BLACK pixel without a mark in
+// row-major order from a starting pixel, as a pixel-by-pixel search finds it.
+TEST(ImageTest, FindsTheFirstUnmarkedBlackPixelAsThePlainSearch) {
+    std::mt19937 random(9);
+    for (const auto& [width, height, colour] : std::vector<std::tuple<int, int, bool>>{
+             {1, 9, false}, {64, 3, false}, {70, 4, false}, {129, 3, false}, {70, 4, true}}) {
+        std::bernoulli_distribution sparse(0.03);
+        std::unique_ptr<Image> image;
+        if (colour) {
+            image = std::make_unique<Image>(paintedBitmap(
+                width, height, [&](int, int) { return sparse(random) ? BLACK : gray(90); }));
+        } else {
+            image = blackWhiteImage(width, height, [&](int, int) { return sparse(random); });
+        }
+        image->resetVisited();
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                if (sparse(random) || sparse(random)) {
+                    image->setVisited(x, y);
+                }
+            }
+        }
+        for (int startY = 0; startY <= height; ++startY) {
+            for (int startX = 0; startX < width; ++startX) {
+                std::optional<std::pair<int, int>> expected;
+                for (int i = startY * width + startX; i < width * height && !expected; ++i) {
+                    if (image->getPixel(i % width, i / width) == BLACK &&
+                        !image->isVisited(i % width, i / width)) {
+                        expected = std::make_pair(i % width, i / width);
+                    }
+                }
+                int x = startX;
+                int y = startY;
+                const bool found = image->findUnvisitedBlack(x, y);
+                ASSERT_EQ(found, expected.has_value()) << width << ": " << startX << "," << startY;
+                if (found) {
+                    ASSERT_EQ(std::make_pair(x, y), *expected)
+                        << width << ": " << startX << "," << startY;
+                }
+            }
+        }
+    }
 }
 
 TEST(ImageTest, CopyIsRebuiltFromTheBitmap) {

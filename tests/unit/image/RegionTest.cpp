@@ -114,6 +114,69 @@ TEST(AreaWalkerTest, WalkMatchesThePlainWalkOnRandomPictures) {
     }
 }
 
+// The walk reads a binarised picture's pixels sixty-four to a word; regions that straddle
+// words, the picture's edges and rows of odd lengths must come out as the plain walk's, edge
+// pixels included. Every region of each picture is compared, each from its first pixel.
+TEST(AreaWalkerTest, WalkAcrossWordsMatchesThePlainWalk) {
+    std::mt19937 random(11);
+    for (const auto& [width, height, share] :
+         std::vector<std::tuple<int, int, double>>{{63, 9, 0.5},
+                                                   {64, 9, 0.6},
+                                                   {65, 9, 0.55},
+                                                   {130, 12, 0.5},
+                                                   {200, 7, 0.7},
+                                                   {1, 40, 0.6},
+                                                   {129, 1, 0.6}}) {
+        std::bernoulli_distribution black(share);
+        auto image = blackWhiteImage(width, height, [&](int, int) { return black(random); });
+        const std::string what = std::to_string(width) + "x" + std::to_string(height);
+        std::vector<Point> seeds;
+        image->resetVisited();
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                if (image->getPixel(x, y) == BLACK && !image->isVisited(x, y)) {
+                    seeds.emplace_back(x, y);
+                    image->setVisited(x, y);
+                    ImageObject(*image, Point(x, y));
+                }
+            }
+        }
+        ASSERT_FALSE(seeds.empty()) << what;
+        for (const Point& seed : seeds) {
+            image->resetVisited();
+            image->setVisited(seed);
+            const ImageObject object(*image, seed);
+            image->resetVisited();
+            image->setVisited(seed);
+            const ReferenceRegion reference(*image, seed);
+            ASSERT_EQ(object.getPixelCount(), reference.pixelCount) << what;
+            ASSERT_EQ(object.getCenter(), reference.center) << what;
+            ASSERT_EQ(object.getNearest(), reference.nearest) << what;
+            ASSERT_EQ(object.getBorder(), reference.border) << what;
+        }
+    }
+}
+
+// A picture read from a bitmap has no bits to read: its walk goes through the colours.
+TEST(AreaWalkerTest, WalkOnAColourPictureMatchesThePlainWalk) {
+    std::mt19937 random(5);
+    std::bernoulli_distribution black(0.6);
+    // A black top row joins the first pixel to a large region.
+    Image image(testing::paintedBitmap(
+        70, 12, [&](int, int y) { return y == 0 || black(random) ? BLACK : testing::gray(200); }));
+    const Point seed = firstBlackPixel(image);
+    image.resetVisited();
+    image.setVisited(seed);
+    const ImageObject object(image, seed);
+    image.resetVisited();
+    image.setVisited(seed);
+    const ReferenceRegion reference(image, seed);
+    EXPECT_GT(reference.pixelCount, 30);
+    EXPECT_EQ(object.getPixelCount(), reference.pixelCount);
+    EXPECT_EQ(object.getCenter(), reference.center);
+    EXPECT_EQ(object.getBorder(), reference.border);
+}
+
 Polygon quadrilateral(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
     Polygon polygon;
     polygon.addPoint(x1, y1);
