@@ -46,8 +46,12 @@ void scanWithVorlinde(benchmark::State& state, Kind kind, QSize size) {
 // harder, try rotated) and without the downscaled pass, as `ZXingReader -noscale`.
 void scanWithZXing(benchmark::State& state, Kind kind, QSize size) {
     std::unique_ptr<Bitmap> bitmap = BitmapConverter::toBitmap(BenchPictures::picture(kind, size));
+    // The bitmap may read the decoded picture's rows in place, padded to its stride.
+    const int rowStride = bitmap->getHeight() > 1
+                              ? static_cast<int>(bitmap->scanLine(1) - bitmap->scanLine(0))
+                              : bitmap->getWidth() * 3;
     const ZXing::ImageView view(bitmap->scanLine(0), bitmap->getWidth(), bitmap->getHeight(),
-                                ZXing::ImageFormat::BGR);
+                                ZXing::ImageFormat::BGR, rowStride);
     const auto hints = ZXing::DecodeHints()
                            .setFormats(ZXing::BarcodeFormat::Code128 | ZXing::BarcodeFormat::EAN8 |
                                        ZXing::BarcodeFormat::EAN13 | ZXing::BarcodeFormat::UPCA |

@@ -16,15 +16,19 @@ std::unique_ptr<Bitmap> BitmapConverter::toBitmap(QImage image) {
         return blendedOverWhite(std::move(image));
     }
     // Qt converts the 32-bit pictures that PNG and JPEG decode into to 24 bits in place and
-    // gives the spare quarter back, so the picture is never held at 32 bits beside the
-    // bitmap: that would be the reader's peak memory on large pictures.
+    // gives the spare quarter back, and the bitmap then reads the converted rows where they
+    // are: the picture is never held twice, which would be the reader's peak memory on
+    // large pictures.
     image.convertTo(QImage::Format_BGR888);
-    auto bitmap = std::make_unique<Bitmap>(image.width(), image.height());
-    const auto rowBytes = static_cast<std::size_t>(image.width()) * 3;
-    for (int y = 0; y < image.height(); ++y) {
-        std::memcpy(bitmap->scanLine(y), image.constScanLine(y), rowBytes);
+    if (image.isNull()) {
+        return std::make_unique<Bitmap>(0, 0);
     }
-    return bitmap;
+    auto keeper = std::make_shared<QImage>(std::move(image));
+    // The only reference to the picture, so bits() does not detach.
+    std::uint8_t* rows = keeper->bits();
+    return std::make_unique<Bitmap>(keeper->width(), keeper->height(),
+                                    static_cast<std::size_t>(keeper->bytesPerLine()), rows,
+                                    std::move(keeper));
 }
 
 std::unique_ptr<Bitmap> BitmapConverter::blendedOverWhite(QImage image) {
