@@ -25,6 +25,9 @@ std::string describe(QImageReader::ImageReaderError error, const QString& qtText
             return "not a picture in a format this program reads";
         case QImageReader::InvalidDataError:
             return "damaged or truncated picture data (" + lowerFirst(qtText.toStdString()) + ")";
+        case QImageReader::UnknownError:
+            // Some plugins (MNG among them) fail without a word; the user still needs one.
+            return "damaged picture data (the decoder gave no reason)";
         default:
             return lowerFirst(qtText.toStdString());
     }
@@ -102,7 +105,7 @@ ImageLoader::Result ImageLoader::decode(QIODevice& device) const {
         }
     }
     QImage image;
-    if (!reader.read(&image)) {
+    if (!reader.read(&image) || image.isNull()) {
         if (chatter.text().find("allocation limit") != std::string::npos) {
             return {{},
                     "picture is over the limit of " + std::to_string(maxPixels) +

@@ -95,6 +95,9 @@ TEST_F(ImageLoaderTest, BadFilesGiveOneReasonEach) {
         {VORLINDE_SOURCE_DIR "/tests/fixtures/cli/huge-header.png",
          "picture of 100000x100000 pixels is over the limit of 100000000 pixels "
          "(--max-pixels)"},
+        // Found by the fuzz target: an animation whose decoder fails without saying why.
+        {VORLINDE_SOURCE_DIR "/tests/fixtures/cli/silent-failure.mng",
+         "damaged picture data (the decoder gave no reason)"},
     };
     for (const Case& c : cases) {
         ImageLoader::Result result = loader.load(c.file);
