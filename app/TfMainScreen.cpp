@@ -6,7 +6,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QImageWriter>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,6 +16,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSpacerItem>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QToolButton>
@@ -26,6 +26,7 @@
 #include <stdexcept>
 
 #include "app/ImageView.h"
+#include "app/PanelFlowLayout.h"
 #include "app/TfImageManipulation.h"
 #include "app/logic/NextFileName.h"
 #include "platform/ScreenCapture.h"
@@ -227,7 +228,8 @@ void TfMainScreen::buildPanel() {
         {19, &TfMainScreen::SpeedButton19Click}, {21, &TfMainScreen::SpeedButton21Click},
     };
 
-    auto* row = new QHBoxLayout(panel);
+    // On a screen narrower than the panel, the buttons carry on in a second row.
+    auto* row = new PanelFlowLayout(panel);
     row->setContentsMargins(4, 2, 4, 2);
     row->setSpacing(2);
     for (const PanelButton& spec : PanelButtons) {
@@ -256,14 +258,14 @@ void TfMainScreen::buildPanel() {
     connect(panel_->button2, &QPushButton::clicked, this, &TfMainScreen::Button2Click);
     for (QPushButton* button : {panel_->button1, panel_->button2}) {
         button->setAutoDefault(false);
-        row->addSpacing(8);
+        row->addItem(new QSpacerItem(8, 0, QSizePolicy::Fixed, QSizePolicy::Minimum));
         row->addWidget(button);
     }
 
     panel_->status = new QLabel(panel);
     panel_->status->setObjectName(QStringLiteral("Label1"));
     panel_->status->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    row->addWidget(panel_->status, 1);
+    row->addWidget(panel_->status);
 
     layout()->addWidget(panel);
 }
