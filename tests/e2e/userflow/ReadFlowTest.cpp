@@ -1,0 +1,133 @@
+#include <QCheckBox>
+#include <QPainter>
+#include <QThread>
+#include <algorithm>
+#include <vector>
+
+#include "UserFlowFixture.h"
+#include "UserFlowSession.h"
+#include "XvfbSession.h"
+#include "app/TfSetup.h"
+
+namespace vorlinde {
+namespace {
+
+// zint's numbers for the symbologies drawn here.
+constexpr int kZintCode128 = 20;
+constexpr int kZintCode39FullAscii = 9;
+constexpr int kZintEan13 = 13;
+
+// Characters that the keystroke language would take as syntax, and letters that trade
+// places between the US and the German layout. The engine writes a tilde as "~~"; that is
+// what the dialog shows and what arrives. (It reads Code 128's braces as parentheses, so
+// the braces come in a Code 39 symbol in full ASCII.)
+const QString kCode128Data = QStringLiteral("Zy+1^%~(3)");
+const QString kCode128Text = QStringLiteral("Zy+1^%~~(3)");
+const QString kCode39Data = QStringLiteral("a{x}+Z");
+const QString kEan13Data = QStringLiteral("400638133393");
+const QString kEan13Text = QStringLiteral("4006381333931");
+
+struct Symbols {
+    QImage picture;
+    QRect code128;  // where the Code 128 lies in the picture
+};
+
+class ReadFlowTest : public UserFlowFixture {
+  protected:
+    QImage zint(int type, const QString& data) {
+        const QString path = folder.filePath(QStringLiteral("symbol%1.png").arg(type));
+        EXPECT_EQ(userFlowSession().desktop.run({VORLINDE_ZINT_PROGRAM, "-b", std::to_string(type),
+                                                 "-d", data.toStdString(), "--scale=2",
+                                                 "--height=25", "-o", path.toStdString()}),
+                  0);
+        return QImage(path);
+    }
+
+    // A page as a viewer shows it: a Code 128, a Code 39 and an EAN-13 on white, one below
+    // the other.
+    Symbols drawSymbols() {
+        const std::vector<QImage> images{zint(kZintCode128, kCode128Data),
+                                         zint(kZintCode39FullAscii, kCode39Data),
+                                         zint(kZintEan13, kEan13Data)};
+        int width = 0;
+        int height = 30;
+        for (const QImage& image : images) {
+            width = std::max(width, image.width() + 60);
+            height += image.height() + 50;
+        }
+        Symbols symbols;
+        symbols.picture = QImage(width, height, QImage::Format_RGB32);
+        symbols.picture.fill(Qt::white);
+        QPainter painter(&symbols.picture);
+        int top = 30;
+        for (const QImage& image : images) {
+            painter.drawImage(30, top, image);
+            top += image.height() + 50;
+        }
+        symbols.code128 = QRect(QPoint(30, 30), images.front().size());
+        return symbols;
+    }
+};
+
+// The lines of a text that ends with a line break, in order.
+QStringList sortedLines(const QString& text) {
+    QStringList lines = text.split(QStringLiteral("\r\n"));
+    EXPECT_EQ(lines.takeLast(), QString()) << "the text ends with a line break";
+    lines.sort();
+    return lines;
+}
+
+// As a new user would: Ctrl+W, turn on EAN-13 under "Options", select the symbols, read,
+// choose the editor in the results dialog and send. The editor holds exactly the dialog's
+// text, each line break typed as one Enter.
+class SendIntoTargetFlowTest : public ReadFlowTest,
+                               public testing::WithParamInterface<std::string> {};
+
+TEST_P(SendIntoTargetFlowTest, TheTargetReceivesExactlyTheTextRead) {
+    setKeyboardLayout(GetParam());
+    const Symbols symbols = drawSymbols();
+    const QRect shown = showPicture(symbols.picture, QPoint(40, 40));
+    ASSERT_FALSE(shown.isEmpty());
+    startTarget();
+    ASSERT_EQ(received(), QString());
+
+    captureWithHotkey();
+    EXPECT_EQ(captured.copy(shown), symbols.picture) << "the capture is the screen as shown";
+    checkInOptions(&TfSetup::cbEAN13);
+    selectOnScreen(shown);
+    readSelection();
+
+    // One line per symbol, in the engine's order.
+    const QString text = barcodeText();
+    QStringList expectedLines{kCode128Text, kCode39Data, kEan13Text};
+    expectedLines.sort();
+    EXPECT_EQ(sortedLines(text), expectedLines) << text.toStdString();
+    sendTo(targetTitle());
+    QString expected = text;
+    expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    waitUntil([&] { return received() == expected; });
+    // Nothing more arrives afterwards either.
+    QThread::msleep(300);
+    EXPECT_EQ(received(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, SendIntoTargetFlowTest, testing::Values("us", "de"));
+
+// The clipboard path: one symbol selected, "Copy to clipboard"; another program reads the
+// text, without a line break, after the dialog has closed.
+TEST_F(ReadFlowTest, AnotherProgramPastesTheTextRead) {
+    const Symbols symbols = drawSymbols();
+    const QRect shown = showPicture(symbols.picture, QPoint(40, 40));
+    ASSERT_FALSE(shown.isEmpty());
+
+    captureWithHotkey();
+    selectOnScreen(symbols.code128.translated(shown.topLeft()));
+    readSelection();
+    EXPECT_EQ(barcodeText(), kCode128Text);
+    copyToClipboard();
+
+    EXPECT_EQ(clipboardOfAnotherProgram(), kCode128Text.toLatin1());
+}
+
+}  // namespace
+}  // namespace vorlinde

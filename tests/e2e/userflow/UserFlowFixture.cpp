@@ -1,0 +1,328 @@
+#include "UserFlowFixture.h"
+
+#include <stdio.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolButton>
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "UserFlowSession.h"
+#include "XvfbSession.h"
+#include "app/ImageView.h"
+#include "app/ReadCommand.h"
+#include "app/TfBarcodes.h"
+#include "app/TfHelp.h"
+#include "app/TfMainScreen.h"
+#include "app/TfSetup.h"
+#include "app/VorlindeApplication.h"
+
+namespace vorlinde {
+namespace {
+
+const QString kViewerTitle = QStringLiteral("Barcode picture");
+const QString kTargetTitle = QStringLiteral("Vorlinde user-flow target");
+// Around the symbol the selection takes in some of the quiet zone, as a hand would.
+constexpr int kSelectionMargin = 12;
+
+struct WindowState {
+    bool shown = false;
+    unsigned long id = 0;
+    QPoint origin;
+};
+
+}  // namespace
+
+void UserFlowFixture::SetUp() {
+    hands = std::make_unique<XTestInput>(userFlowSession().desktop.displayName());
+    ASSERT_TRUE(hands->ready()) << "no XTest on the test's X server";
+    eyes = std::make_unique<ScreenWatcher>(userFlowSession().desktop.displayName());
+    ASSERT_TRUE(eyes->ready());
+    ASSERT_TRUE(folder.isValid());
+    output_ = folder.filePath(QStringLiteral("received.txt"));
+    closeGuideOnFirstStart();
+    minimiseMainScreen();
+}
+
+void UserFlowFixture::TearDown() {
+    // A failed step may have left a dialog open; the next test starts without it.
+    GuiThread::run([] {
+        for (int k = 0; k < 5 && QApplication::activeModalWidget() != nullptr; ++k) {
+            QApplication::activeModalWidget()->close();
+        }
+    });
+    XvfbSession& desktop = userFlowSession().desktop;
+    desktop.stop(viewer_);
+    desktop.stop(target_);
+    setKeyboardLayout("us");
+}
+
+bool UserFlowFixture::waitUntil(const std::function<bool()>& condition, int milliseconds) {
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    }
+    return true;
+}
+
+VorlindeApplication& UserFlowFixture::vorlinde() {
+    return userFlowSession().vorlinde;
+}
+
+TfMainScreen& UserFlowFixture::mainScreen() {
+    return *vorlinde().mainScreen();
+}
+
+void UserFlowFixture::setKeyboardLayout(const std::string& layout) {
+    XvfbSession& desktop = userFlowSession().desktop;
+    ASSERT_EQ(desktop.run({VORLINDE_SETXKBMAP_PROGRAM, "-display", desktop.displayName(), "-layout",
+                           layout}),
+              0);
+}
+
+void UserFlowFixture::closeGuideOnFirstStart() {
+    if (userFlowSession().started) {
+        return;
+    }
+    // A new user meets the quick-start guide first and closes it.
+    const auto guide = []() -> QWidget* {
+        auto* help = qobject_cast<TfHelp*>(QApplication::activeModalWidget());
+        return help != nullptr ? help->Button2 : nullptr;
+    };
+    ASSERT_TRUE(waitForWindow(guide)) << "the guide did not show at the first start";
+    clickOn(guide);
+    ASSERT_TRUE(waitUntil([] { return userFlowSession().started.load(); }))
+        << "Vorlinde did not settle in the tray after the guide";
+}
+
+void UserFlowFixture::minimiseMainScreen() {
+    const auto shown = [] { return onGui<bool>([] { return mainScreen().isVisible(); }); };
+    // A click on its status line brings it to the front, should a closed dialog have left
+    // the focus elsewhere; a click that the window manager took for itself is repeated.
+    for (int attempt = 0; attempt < 3 && shown(); ++attempt) {
+        clickOn([]() -> QWidget* { return mainScreen().StatusLabel(); });
+        ASSERT_TRUE(waitForWindow([]() -> QWidget* { return mainScreen().Button2(); }));
+        clickOn([]() -> QWidget* { return mainScreen().Button2(); });
+        waitUntil([&shown] { return !shown(); }, 3000);
+    }
+    ASSERT_FALSE(shown()) << "\"Minimize\" did not hide the main screen";
+}
+
+QRect UserFlowFixture::showPicture(const QImage& picture, QPoint where) {
+    const QString path = folder.filePath(QStringLiteral("barcodes.png"));
+    const QImage shown = picture.convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(shown.save(path));
+    viewer_ = userFlowSession().desktop.start({VORLINDE_PICTURE_VIEWER, kViewerTitle.toStdString(),
+                                               path.toStdString(), std::to_string(where.x()),
+                                               std::to_string(where.y())});
+    QRect onScreen;
+    const bool visible = waitUntil([&] {
+        onScreen = eyes->windowWithTitle(kViewerTitle);
+        return eyes->shows(shown, onScreen);
+    });
+    EXPECT_TRUE(visible) << "the picture is not on the screen";
+    return visible ? onScreen : QRect();
+}
+
+void UserFlowFixture::startTarget() {
+    target_ = userFlowSession().desktop.start(
+        {VORLINDE_KEYS_TARGET, kTargetTitle.toStdString(), output_.toStdString()});
+    ASSERT_TRUE(waitUntil([this] {
+        return !eyes->windowWithTitle(kTargetTitle).isEmpty() && QFile::exists(output_);
+    })) << "the target program did not show its window";
+}
+
+QString UserFlowFixture::targetTitle() {
+    return kTargetTitle;
+}
+
+QString UserFlowFixture::received() const {
+    QFile file(output_);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+QPoint UserFlowFixture::centreOf(const std::function<QWidget*()>& widget) {
+    return onGui<QPoint>([&widget] {
+        const QWidget* found = widget();
+        return found != nullptr ? found->mapToGlobal(found->rect().center()) : QPoint(-1, -1);
+    });
+}
+
+void UserFlowFixture::clickOn(const std::function<QWidget*()>& widget) {
+    const QPoint centre = centreOf(widget);
+    ASSERT_NE(centre, QPoint(-1, -1)) << "nothing to click on";
+    hands->click(centre);
+}
+
+bool UserFlowFixture::waitForWindow(const std::function<QWidget*()>& widget) {
+    return waitUntil([&] {
+        const WindowState state = onGui<WindowState>([&widget] {
+            const QWidget* found = widget();
+            if (found == nullptr || !found->isVisible() || !found->window()->isActiveWindow()) {
+                return WindowState{};
+            }
+            const QWidget* window = found->window();
+            return WindowState{true, static_cast<unsigned long>(window->winId()),
+                               window->mapToGlobal(QPoint(0, 0))};
+        });
+        if (!state.shown) {
+            return false;
+        }
+        // Clicks land where the server has the window, so Qt must know where that is.
+        return eyes->originOf(state.id) == state.origin;
+    });
+}
+
+void UserFlowFixture::captureWithHotkey() {
+    hands->pressCombination({"Control_L", "w"});
+    ASSERT_TRUE(waitForWindow([]() -> QWidget* { return &mainScreen(); }))
+        << "Ctrl+W did not show the main screen";
+    // Maximised leaves the tray's strip at the top of the screen free.
+    const QRect workArea = onGui<QRect>([] { return mainScreen().screen()->availableGeometry(); });
+    ASSERT_TRUE(waitUntil([&workArea] {
+        return onGui<bool>([&workArea] {
+            return mainScreen().isMaximized() && mainScreen().geometry() == workArea;
+        });
+    })) << "the main screen is not maximised: "
+        << onGui<QString>([&workArea] {
+               const QRect shown = mainScreen().geometry();
+               return QStringLiteral("%1 at %2,%3 %4x%5, work area %6,%7 %8x%9")
+                   .arg(mainScreen().isMaximized())
+                   .arg(shown.x())
+                   .arg(shown.y())
+                   .arg(shown.width())
+                   .arg(shown.height())
+                   .arg(workArea.x())
+                   .arg(workArea.y())
+                   .arg(workArea.width())
+                   .arg(workArea.height());
+           }).toStdString();
+    captured = onGui<QImage>([] { return mainScreen().ImageView1()->picture(); });
+    ASSERT_EQ(captured.size(), onGui<QSize>([] { return mainScreen().screen()->size(); }));
+}
+
+void UserFlowFixture::checkInOptions(QCheckBox* TfSetup::*box) {
+    clickOn([]() -> QWidget* { return mainScreen().Button1(); });
+    const auto boxWidget = [box]() -> QWidget* { return vorlinde().setup()->*box; };
+    ASSERT_TRUE(waitForWindow(boxWidget)) << "\"Options\" did not open the setup dialog";
+    // The boxes are the live settings: an earlier test in this program may have checked it.
+    if (!onGui<bool>([box] { return (vorlinde().setup()->*box)->isChecked(); })) {
+        clickOn(boxWidget);
+    }
+    ASSERT_TRUE(onGui<bool>([box] { return (vorlinde().setup()->*box)->isChecked(); }));
+    clickOn([]() -> QWidget* { return vorlinde().setup()->Button1; });
+    ASSERT_TRUE(waitUntil([] {
+        return !onGui<bool>([] { return vorlinde().setup()->isVisible(); });
+    })) << "\"Ok\" did not close the setup dialog";
+}
+
+void UserFlowFixture::selectOnScreen(const QRect& screenRect) {
+    const QRect around = screenRect.adjusted(-kSelectionMargin, -kSelectionMargin, kSelectionMargin,
+                                             kSelectionMargin);
+    struct Drag {
+        QPoint from;
+        QPoint to;
+        bool inView = false;
+    };
+    // The "Select" tool; with the picture zoomed so far that the symbol is out of sight,
+    // "Fit to window" first.
+    clickOn([]() -> QWidget* { return mainScreen().SpeedButton(16); });
+    const auto inSight = [&around] {
+        return onGui<bool>([&around] {
+            const ImageView* view = mainScreen().ImageView1();
+            return view->mapToScene(view->viewport()->rect()).boundingRect().contains(around);
+        });
+    };
+    if (!inSight()) {
+        clickOn([]() -> QWidget* { return mainScreen().SpeedButton(4); });
+    }
+    // The picture is the screen: its coordinates are the screen's.
+    const Drag drag = onGui<Drag>([&around] {
+        const ImageView* view = mainScreen().ImageView1();
+        const QPoint from = view->mapFromScene(QPointF(around.topLeft()));
+        const QPoint to = view->mapFromScene(QPointF(around.bottomRight()));
+        const QRect viewport = view->viewport()->rect();
+        return Drag{view->viewport()->mapToGlobal(from), view->viewport()->mapToGlobal(to),
+                    viewport.contains(from) && viewport.contains(to)};
+    });
+    ASSERT_TRUE(drag.inView) << "the symbol is not in sight in the workspace";
+    hands->drag(drag.from, drag.to);
+    const QRect selected = onGui<QRect>([] {
+        const ImageView* view = mainScreen().ImageView1();
+        return view->hasSelection() ? view->selection() : QRect();
+    });
+    ASSERT_TRUE(selected.contains(screenRect))
+        << "selected " << selected.x() << "," << selected.y() << " " << selected.width() << "x"
+        << selected.height();
+}
+
+void UserFlowFixture::readSelection() {
+    clickOn([]() -> QWidget* { return mainScreen().SpeedButton(20); });
+    ASSERT_TRUE(waitForWindow([]() -> QWidget* { return &vorlinde().readCommand()->Barcodes(); }))
+        << "the results dialog did not open";
+}
+
+QString UserFlowFixture::barcodeText() {
+    return onGui<QString>([] { return vorlinde().readCommand()->Barcodes().BarcodeText; });
+}
+
+void UserFlowFixture::sendTo(const QString& title) {
+    const QPoint item = onGui<QPoint>([&title] {
+        QListWidget* list = vorlinde().readCommand()->Barcodes().ListBox1;
+        const QList<QListWidgetItem*> found = list->findItems(title, Qt::MatchExactly);
+        if (found.size() != 1) {
+            return QPoint(-1, -1);
+        }
+        list->scrollToItem(found.front());
+        return list->viewport()->mapToGlobal(list->visualItemRect(found.front()).center());
+    });
+    ASSERT_NE(item, QPoint(-1, -1)) << "the window is not in the list";
+    hands->click(item);
+    ASSERT_EQ(onGui<QString>([] {
+                  const QListWidgetItem* chosen =
+                      vorlinde().readCommand()->Barcodes().ListBox1->currentItem();
+                  return chosen != nullptr ? chosen->text() : QString();
+              }),
+              title);
+    clickOn([]() -> QWidget* { return vorlinde().readCommand()->Barcodes().Button2; });
+    ASSERT_TRUE(waitUntil([] {
+        return !onGui<bool>([] { return vorlinde().readCommand()->Barcodes().isVisible(); });
+    })) << "the results dialog did not close after sending";
+}
+
+void UserFlowFixture::copyToClipboard() {
+    clickOn([]() -> QWidget* { return vorlinde().readCommand()->Barcodes().Button1; });
+    ASSERT_TRUE(waitUntil([] {
+        return !onGui<bool>([] { return vorlinde().readCommand()->Barcodes().isVisible(); });
+    })) << "the results dialog did not close after copying";
+}
+
+QByteArray UserFlowFixture::clipboardOfAnotherProgram() {
+    const std::string command = "DISPLAY=" + userFlowSession().desktop.displayName() +
+                                " " VORLINDE_XCLIP_PROGRAM " -o -selection clipboard";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return {};
+    }
+    QByteArray text;
+    char buffer[256];
+    size_t count = 0;
+    while ((count = fread(buffer, 1, sizeof buffer, pipe)) > 0) {
+        text.append(buffer, static_cast<qsizetype>(count));
+    }
+    pclose(pipe);
+    return text;
+}
+
+}  // namespace vorlinde

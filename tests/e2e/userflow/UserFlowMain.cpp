@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QIcon>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "GuiThread.h"
+#include "UserFlowSession.h"
+#include "XvfbSession.h"
+#include "app/VorlindeApplication.h"
+#include "platform/x11/IniSettingsStore.h"
+#include "platform/x11/QtScreenCapture.h"
+#include "platform/x11/QtTrayIcon.h"
+#include "platform/x11/X11Hotkey.h"
+
+// Xlib last: its macros collide with Qt's names.
+#include <X11/Xlib.h>
+
+namespace vorlinde {
+namespace {
+
+UserFlowSession* session = nullptr;
+
+// A new user's home: empty settings, the usual folders for pictures and documents, and a
+// private runtime folder.
+void makeHome(const QString& home) {
+    for (const char* folder : {"config", "run", "Pictures", "Documents"}) {
+        QDir(home).mkpath(QString::fromLatin1(folder));
+    }
+    QFile::setPermissions(home + QStringLiteral("/run"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    setenv("HOME", qPrintable(home), 1);
+    setenv("XDG_CONFIG_HOME", qPrintable(home + QStringLiteral("/config")), 1);
+    setenv("XDG_RUNTIME_DIR", qPrintable(home + QStringLiteral("/run")), 1);
+    // No session bus: the tray icon docks through XEmbed into the tray started here.
+    unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    unsetenv("WAYLAND_DISPLAY");
+    // Qt's own dialogs, whatever desktop the tests are started from.
+    unsetenv("QT_QPA_PLATFORMTHEME");
+    unsetenv("XDG_CURRENT_DESKTOP");
+}
+
+bool waitForTray(const std::string& displayName) {
+    Display* display = XOpenDisplay(displayName.c_str());
+    if (display == nullptr) {
+        return false;
+    }
+    const Atom selection = XInternAtom(display, "_NET_SYSTEM_TRAY_S0", False);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    bool owned = false;
+    while (!owned && std::chrono::steady_clock::now() < deadline) {
+        owned = XGetSelectionOwner(display, selection) != None;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    XCloseDisplay(display);
+    return owned;
+}
+
+}  // namespace
+
+UserFlowSession& userFlowSession() {
+    return *session;
+}
+
+}  // namespace vorlinde
+
+// Vorlinde runs on this program's main thread as its own main function runs it, with the X11
+// services; the tests run on a second thread and act through the X server as a user does.
+int main(int argc, char* argv[]) {
+    using namespace vorlinde;
+    testing::InitGoogleTest(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests)) {
+        return RUN_ALL_TESTS();
+    }
+    const QTemporaryDir home;
+    if (!home.isValid()) {
+        return 1;
+    }
+    makeHome(home.path());
+    XvfbSession desktop(true);
+    if (desktop.displayName().empty()) {
+        fprintf(stderr, "Xvfb or openbox did not start\n");
+        return 1;
+    }
+    desktop.start({VORLINDE_TRAYER_PROGRAM, "--edge", "top", "--align", "right", "--widthtype",
+                   "pixel", "--width", "120", "--height", "24"});
+    if (!waitForTray(desktop.displayName())) {
+        fprintf(stderr, "trayer did not start\n");
+        return 1;
+    }
+    setenv("DISPLAY", desktop.displayName().c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+
+    int status = 1;
+    {
+        QApplication application(argc, argv);
+        Q_INIT_RESOURCE(vorlinde);
+        QApplication::setOrganizationName(QStringLiteral("Tormvel"));
+        QApplication::setApplicationName(QStringLiteral("Vorlinde"));
+        QApplication::setApplicationVersion(QStringLiteral(VORLINDE_VERSION));
+        QApplication::setQuitOnLastWindowClosed(false);
+        const QIcon icon(QStringLiteral(":/icons/vorlinde.png"));
+        QApplication::setWindowIcon(icon);
+
+        IniSettingsStore store(IniSettingsStore::defaultPath());
+        QtScreenCapture capture;
+        const std::unique_ptr<X11Hotkey> hotkey = X11Hotkey::create();
+        QtTrayIcon tray(icon, QStringLiteral("Tormvel Vorlinde"));
+        VorlindeApplication vorlinde({store, capture, hotkey.get(), tray});
+        std::atomic<bool> started{false};
+        UserFlowSession flow{desktop, vorlinde, home.path(), started};
+        session = &flow;
+
+        QTimer::singleShot(0, &vorlinde, [&vorlinde, &started] {
+            vorlinde.start();
+            started = true;
+        });
+        std::thread tests([&status, &application] {
+            status = RUN_ALL_TESTS();
+            // Whatever a failed test left open, the application ends.
+            QMetaObject::invokeMethod(&application, &QCoreApplication::quit, Qt::QueuedConnection);
+        });
+        QApplication::exec();
+        tests.join();
+        session = nullptr;
+    }
+    return status;
+}
