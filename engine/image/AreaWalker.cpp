@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <vector>
 
 #include "core/BoxedDouble.h"
@@ -100,26 +101,36 @@ bool AreaWalker::visitInnerNeighbors(Pixel pixel, int shift) {
         visited[word] = before | mask;
         return static_cast<unsigned>((black[word] & ~before & mask) >> shift);
     };
-    const unsigned up = take(above, 7);
+    const unsigned upper = take(above, 7);
     const unsigned level = take(middle, 5);
-    const unsigned down = take(below, 7);
+    const unsigned lower = take(below, 7);
     reserveSlots(8);
     Pixel* slot = queue.get() + tail;
     std::size_t queued = 0;
-    const int x = pixel.x;
-    const int y = pixel.y;
-    const auto offer = [&](int nx, int ny, unsigned found) {
-        slot[queued] = Pixel{nx, ny};
+    // A pixel as one word, x in the low half: the neighbours' words are the pixel's plus a
+    // constant, and x and y are at least 1, so no step borrows from the other half.
+    static_assert(sizeof(Pixel) == sizeof(std::uint64_t));
+    const auto pack = [](int x, int y) {
+        const Pixel packed{x, y};
+        std::uint64_t word;
+        std::memcpy(&word, &packed, sizeof word);
+        return word;
+    };
+    const std::uint64_t here = pack(pixel.x, pixel.y);
+    const std::uint64_t right = pack(1, 0);
+    const std::uint64_t down = pack(0, 1);
+    const auto offer = [&](std::uint64_t neighbour, unsigned found) {
+        std::memcpy(slot + queued, &neighbour, sizeof neighbour);
         queued += found & 1;
     };
-    offer(x + 1, y, level >> 2);
-    offer(x + 1, y + 1, down >> 2);
-    offer(x, y + 1, down >> 1);
-    offer(x - 1, y + 1, down);
-    offer(x - 1, y, level);
-    offer(x - 1, y - 1, up);
-    offer(x, y - 1, up >> 1);
-    offer(x + 1, y - 1, up >> 2);
+    offer(here + right, level >> 2);
+    offer(here + right + down, lower >> 2);
+    offer(here + down, lower >> 1);
+    offer(here - right + down, lower);
+    offer(here - right, level);
+    offer(here - right - down, upper);
+    offer(here - down, upper >> 1);
+    offer(here + right - down, upper >> 2);
     tail += queued;
     // The marks never touch the BLACK bits, so the direct neighbours read as before.
     const std::uint64_t row = black[middle] >> shift;

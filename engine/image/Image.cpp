@@ -154,6 +154,22 @@ int Image::grayLevelOf(std::uint32_t color) {
 
 namespace {
 
+// Calls visit(x) for x = 0..count-1 in order, four at a time, to spare the loop's own
+// instructions on these per-pixel passes.
+template <typename Visit>
+void forEachPixelOfRow(int count, Visit visit) {
+    int x = 0;
+    for (; x + 4 <= count; x += 4) {
+        visit(x);
+        visit(x + 1);
+        visit(x + 2);
+        visit(x + 3);
+    }
+    for (; x < count; ++x) {
+        visit(x);
+    }
+}
+
 // Grey level by the sum R + G + B, for whole rows at a time.
 const std::array<std::uint8_t, 766>& grayBySum() {
     static const std::array<std::uint8_t, 766> table = [] {
@@ -182,14 +198,95 @@ void Image::getGrayRow(int y, std::uint8_t* levels) const {
     const std::uint8_t* bytes = (written ? *written : *bitmap).scanLine(y);
     if (!written && mapped) {
         const std::uint8_t* map = channelMap.data();
-        for (int x = 0; x < count; ++x, bytes += 3) {
-            levels[x] = gray[map[bytes[0]] + map[bytes[1]] + map[bytes[2]]];
+        forEachPixelOfRow(count, [&](int x) {
+            const std::uint8_t* pixel = bytes + static_cast<std::size_t>(x) * 3;
+            levels[x] = gray[map[pixel[0]] + map[pixel[1]] + map[pixel[2]]];
+        });
+        return;
+    }
+    forEachPixelOfRow(count, [&](int x) {
+        const std::uint8_t* pixel = bytes + static_cast<std::size_t>(x) * 3;
+        levels[x] = gray[pixel[0] + pixel[1] + pixel[2]];
+    });
+}
+
+namespace {
+
+// Packs the pixels of one row whose channel sum is at most `limit` into words, eight
+// pixels to a byte with fixed shifts where the row allows.
+template <typename SumOf>
+void packDarkSums(int count, int limit, std::uint64_t* words, SumOf sumOf) {
+    const auto dark = [&](int x, int bit) {
+        return static_cast<std::uint64_t>(sumOf(x) <= limit) << bit;
+    };
+    int x0 = 0;
+    for (; x0 + 64 <= count; x0 += 64) {
+        std::uint64_t word = 0;
+        for (int b = 0; b < 64; b += 8) {
+            const int x = x0 + b;
+            word |= (dark(x, 0) | dark(x + 1, 1) | dark(x + 2, 2) | dark(x + 3, 3) |
+                     dark(x + 4, 4) | dark(x + 5, 5) | dark(x + 6, 6) | dark(x + 7, 7))
+                    << b;
+        }
+        words[x0 >> 6] = word;
+    }
+    if (x0 < count) {
+        std::uint64_t word = 0;
+        for (int i = 0; x0 + i < count; ++i) {
+            word |= dark(x0 + i, i);
+        }
+        words[x0 >> 6] = word;
+    }
+}
+
+}  // namespace
+
+void Image::getDarkRow(int y, int threshold, std::uint64_t* words) const {
+    const int count = width;
+    if (!blackBits.empty()) {
+        // BLACK reads as 0 and WHITE as 255.
+        const std::uint64_t* row = blackBits.data() + wordIndex(0, y);
+        const std::size_t rowWords = wordsPerRow;
+        for (std::size_t i = 0; i < rowWords; ++i) {
+            words[i] = threshold >= 255 ? (row[i] | ~std::uint64_t{0})
+                       : threshold >= 0 ? row[i]
+                                        : 0;
+        }
+        if (threshold >= 255 && (count & 63) != 0) {
+            words[rowWords - 1] &= (std::uint64_t{1} << (count & 63)) - 1;
         }
         return;
     }
-    for (int x = 0; x < count; ++x, bytes += 3) {
-        levels[x] = gray[bytes[0] + bytes[1] + bytes[2]];
+    // The grey level never falls as the channel sum grows, so a pixel is dark exactly when
+    // its sum is at most the largest sum whose grey level is at most the threshold.
+    const std::array<std::uint8_t, 766>& gray = grayBySum();
+    int limit = -1;
+    while (limit < 765 && gray[static_cast<std::size_t>(limit + 1)] <= threshold) {
+        ++limit;
     }
+    const std::uint8_t* bytes = (written ? *written : *bitmap).scanLine(y);
+    if (!written && mapped) {
+        const std::uint8_t* map = channelMap.data();
+        packDarkSums(count, limit, words, [&](int x) {
+            const std::uint8_t* pixel = bytes + static_cast<std::size_t>(x) * 3;
+            return map[pixel[0]] + map[pixel[1]] + map[pixel[2]];
+        });
+        return;
+    }
+    packDarkSums(count, limit, words, [&](int x) {
+        const std::uint8_t* pixel = bytes + static_cast<std::size_t>(x) * 3;
+        return pixel[0] + pixel[1] + pixel[2];
+    });
+}
+
+void Image::setRowBits(int y, const std::uint64_t* words) {
+    if (blackBits.empty()) {
+        for (int x = 0; x < width; ++x) {
+            setPixel(x, y, (words[x >> 6] & bitOf(x)) ? BLACK : WHITE);
+        }
+        return;
+    }
+    std::copy(words, words + wordsPerRow, blackBits.data() + wordIndex(0, y));
 }
 
 int Image::getGrayLevel(int x, int y) const {

@@ -81,6 +81,13 @@ class Image {
     static int grayLevelOf(std::uint32_t color);
     // The grey levels of row y (0..height-1) into levels[0..width-1], as getGrayLevel.
     void getGrayRow(int y, std::uint8_t* levels) const;
+    // Row y (0..height-1) as bits, sixty-four pixels to a word: bit x % 64 of words[x / 64]
+    // is set where the grey level is at most `threshold` (x in 0..width-1), and the bits
+    // past the row's end are clear.
+    void getDarkRow(int y, int threshold, std::uint64_t* words) const;
+    // Makes row y BLACK where the bits of `words` (laid out as getDarkRow's) are set and
+    // WHITE elsewhere.
+    void setRowBits(int y, const std::uint64_t* words);
 
     // (Re)creates the visit marks, all clear. The other mark operations need it called
     // first and take coordinates inside the image (rounded for points).

@@ -101,8 +101,27 @@ class ExactLineFit {
         fit.sxx = static_cast<Int128>(sxx);
         fit.syy = static_cast<Int128>(syy);
         fit.sxy = sxy;
+        fit.roughSxx = static_cast<double>(sxx);
+        fit.roughSyy = static_cast<double>(syy);
+        fit.roughSxy = static_cast<double>(sxy);
+        // A rough sum is off by less than 20 * 2^-53 (Sxx + Syy): each of its three terms is
+        // at most |v|^2 (Sxx + Syy) and rounds a few times, and so do the sum and the
+        // division. Rough sums further apart than twice that compare as the exact ones do;
+        // the margin below is far wider.
+        fit.closeCall = 1e-12 * (fit.roughSxx + fit.roughSyy);
         return fit;
     }
+
+    // sumTo in floating point, within closeCall / 2 of the exact value.
+    double roughSumTo(const Point& end) const {
+        const auto vx = static_cast<double>(static_cast<std::int64_t>(end.x) * scale - anchorX);
+        const auto vy = static_cast<double>(static_cast<std::int64_t>(end.y) * scale - anchorY);
+        return (vy * vy * roughSxx + vx * vx * roughSyy - 2 * vx * vy * roughSxy) /
+               (vx * vx + vy * vy);
+    }
+
+    // Rough sums closer than this need the exact comparison.
+    double getCloseCall() const { return closeCall; }
 
     // The sum for the line from the anchor to the border pixel `end`, scaled by scale^2.
     ExactSum sumTo(const Point& end) const {
@@ -119,6 +138,10 @@ class ExactLineFit {
     Int128 sxx = 0;
     Int128 syy = 0;
     Int128 sxy = 0;
+    double roughSxx = 0;
+    double roughSyy = 0;
+    double roughSxy = 0;
+    double closeCall = 0;
 };
 
 }  // namespace
@@ -187,13 +210,26 @@ int ImageObject::bestFittingEnd(const Point& anchor, std::int64_t scale,
     }
     int bestIndex = -1;
     if (const std::optional<ExactLineFit> fit = ExactLineFit::about(border, anchor, scale)) {
-        // Linear in the border size: one pass for the moments, O(1) per candidate.
-        ExactSum best{};
+        // Linear in the border size: one pass for the moments, O(1) per candidate. The
+        // rough sums decide unless they are too close to call; then the exact ones do.
+        double bestRough = 0;
+        std::optional<ExactSum> bestExact;
         for (int index : candidates) {
-            const ExactSum sum = fit->sumTo(borderPoint(static_cast<std::size_t>(index)));
-            if (bestIndex == -1 || sum < best) {
-                best = sum;
+            const Point end = borderPoint(static_cast<std::size_t>(index));
+            const double rough = fit->roughSumTo(end);
+            bool better = bestIndex == -1 || rough < bestRough - fit->getCloseCall();
+            std::optional<ExactSum> exact;
+            if (!better && !(rough > bestRough + fit->getCloseCall())) {
+                if (!bestExact) {
+                    bestExact = fit->sumTo(borderPoint(static_cast<std::size_t>(bestIndex)));
+                }
+                exact = fit->sumTo(end);
+                better = *exact < *bestExact;
+            }
+            if (better) {
                 bestIndex = index;
+                bestRough = rough;
+                bestExact = exact;
             }
         }
         return bestIndex;

@@ -35,11 +35,17 @@ std::unique_ptr<Image> binarize(const Image& image) {
     }
     const int threshold = Histogram(counts).getThreshold();
     auto result = std::make_unique<Image>(width, height);
-    for (int y = 0; y < height; ++y) {
-        if (!keepLevels) {
-            image.getGrayRow(y, rowOf(y));
+    if (keepLevels) {
+        for (int y = 0; y < height; ++y) {
+            result->setRowByThreshold(y, rowOf(y), threshold);
         }
-        result->setRowByThreshold(y, rowOf(y), threshold);
+        return result;
+    }
+    // Without the levels the colours are read again, straight into bits.
+    std::vector<std::uint64_t> words((rowLength + 63) / 64);
+    for (int y = 0; y < height; ++y) {
+        image.getDarkRow(y, threshold, words.data());
+        result->setRowBits(y, words.data());
     }
     return result;
 }

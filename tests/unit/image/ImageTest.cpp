@@ -356,6 +356,50 @@ TEST(ImageTest, FindsTheFirstUnmarkedBlackPixelAsThePlainSearch) {
     }
 }
 
+// The threshold straight into bits, for every way an image keeps its pixels: the dark bits
+// must be those of the grey levels at or below the threshold, and nothing past the row.
+TEST(ImageTest, DarkRowIsTheGreyRowAtTheThreshold) {
+    std::mt19937 random(17);
+    std::uniform_int_distribution<std::uint32_t> colour(0, 0xFFFFFF);
+    const int width = 131;
+    const auto picture = [&] {
+        return paintedBitmap(width, 3, [&](int, int) { return colour(random); });
+    };
+    std::vector<std::pair<std::string, std::unique_ptr<Image>>> images;
+    images.emplace_back("bitmap", std::make_unique<Image>(picture()));
+    images.emplace_back("mapped", std::make_unique<Image>(picture()));
+    std::array<std::uint8_t, 256> table{};
+    for (std::size_t level = 0; level < table.size(); ++level) {
+        table[level] = static_cast<std::uint8_t>(255 - level / 2);
+    }
+    images.back().second->mapChannels(table);
+    images.emplace_back("written", std::make_unique<Image>(picture()));
+    images.back().second->setPixel(5, 1, 0x102030);
+    images.emplace_back("blank",
+                        blackWhiteImage(width, 3, [&](int x, int y) { return (x * y) % 3 == 1; }));
+    for (const auto& [what, image] : images) {
+        for (int threshold : {-1, 0, 1, 77, 128, 254, 255}) {
+            for (int y = 0; y < image->getHeight(); ++y) {
+                std::vector<std::uint64_t> words(3, ~std::uint64_t{0});
+                image->getDarkRow(y, threshold, words.data());
+                for (int x = 0; x < 192; ++x) {
+                    const bool dark = x < width && image->getGrayLevel(x, y) <= threshold;
+                    ASSERT_EQ((words[static_cast<std::size_t>(x / 64)] >> (x % 64)) & 1,
+                              dark ? 1u : 0u)
+                        << what << " " << threshold << ": " << x << "," << y;
+                }
+                Image target(width, 1);
+                target.setRowBits(0, words.data());
+                for (int x = 0; x < width; ++x) {
+                    ASSERT_EQ(target.getPixel(x, 0),
+                              image->getGrayLevel(x, y) <= threshold ? BLACK : WHITE)
+                        << what << " " << threshold << ": " << x << "," << y;
+                }
+            }
+        }
+    }
+}
+
 TEST(ImageTest, CopyIsRebuiltFromTheBitmap) {
     Image image(paintedBitmap(3, 2, [](int x, int) { return gray(40 * x); }));
     image.setPixel(1, 1, 0xABCDEF);
