@@ -28,7 +28,7 @@ AreaWalker::AreaWalker(Image& walkedImage, const Point& seed, bool resetMarks)
     push(Pixel{roundToInt(seed.x), roundToInt(seed.y)});
 }
 
-AreaWalker::Pixel AreaWalker::pop() {
+inline AreaWalker::Pixel AreaWalker::pop() {
     const Pixel pixel = queue[head++];
     if (head == tail) {
         head = 0;
@@ -53,40 +53,7 @@ void AreaWalker::growQueue(std::size_t count) {
     tail = waiting;
 }
 
-bool AreaWalker::nextPixel(int& x, int& y) {
-    bool edge = false;
-    return nextPixel(x, y, edge);
-}
-
-bool AreaWalker::nextPixel(int& x, int& y, bool& edge) {
-    if (head == tail) {
-        return false;
-    }
-    const Pixel pixel = pop();
-    edge = !image->blackBits.empty() ? visitNeighborsOfCells(pixel) : visitNeighbors(pixel);
-    x = pixel.x;
-    y = pixel.y;
-    return true;
-}
-
-bool AreaWalker::visitNeighbors(Pixel pixel) {
-    const int width = image->getWidth();
-    const int height = image->getHeight();
-    for (std::size_t direction = 0; direction < STEP_X.size(); ++direction) {
-        const int nx = pixel.x + STEP_X[direction];
-        const int ny = pixel.y + STEP_Y[direction];
-        if (nx < 0 || ny < 0 || nx >= width || ny >= height || image->isVisited(nx, ny)) {
-            continue;
-        }
-        image->setVisited(nx, ny);
-        if (image->getPixel(nx, ny) == BLACK) {
-            push(Pixel{nx, ny});
-        }
-    }
-    return image->isEdgePixel(pixel.x, pixel.y);
-}
-
-bool AreaWalker::visitInnerNeighbors(Pixel pixel, int shift) {
+inline bool AreaWalker::visitInnerNeighbors(Pixel pixel, int shift) {
     // All eight neighbours exist and each row's three lie in one word, at bits shift to
     // shift + 2: a row is marked and tested at once. The pixel itself is not marked, and
     // the unmarked BLACK neighbours are queued in direction order without a branch.
@@ -138,16 +105,56 @@ bool AreaWalker::visitInnerNeighbors(Pixel pixel, int shift) {
            0;
 }
 
+bool AreaWalker::nextPixel(int& x, int& y) {
+    bool edge = false;
+    return nextPixel(x, y, edge);
+}
+
+bool AreaWalker::nextPixel(int& x, int& y, bool& edge) {
+    if (head == tail) {
+        return false;
+    }
+    const Pixel pixel = pop();
+    x = pixel.x;
+    y = pixel.y;
+    if (image->blackBits.empty()) {
+        edge = visitNeighbors(pixel);
+        return true;
+    }
+    // Most pixels lie inside the picture and away from their word's ends.
+    const int shift = (pixel.x & 63) - 1;
+    if (pixel.y > 0 && pixel.y + 1 < image->getHeight() && pixel.x + 1 < image->getWidth() &&
+        shift >= 0 && shift <= 61) {
+        edge = visitInnerNeighbors(pixel, shift);
+    } else {
+        edge = visitNeighborsOfCells(pixel);
+    }
+    return true;
+}
+
+bool AreaWalker::visitNeighbors(Pixel pixel) {
+    const int width = image->getWidth();
+    const int height = image->getHeight();
+    for (std::size_t direction = 0; direction < STEP_X.size(); ++direction) {
+        const int nx = pixel.x + STEP_X[direction];
+        const int ny = pixel.y + STEP_Y[direction];
+        if (nx < 0 || ny < 0 || nx >= width || ny >= height || image->isVisited(nx, ny)) {
+            continue;
+        }
+        image->setVisited(nx, ny);
+        if (image->getPixel(nx, ny) == BLACK) {
+            push(Pixel{nx, ny});
+        }
+    }
+    return image->isEdgePixel(pixel.x, pixel.y);
+}
+
 bool AreaWalker::visitNeighborsOfCells(Pixel pixel) {
     // The same walk on a binarised picture's bits.
     const int width = image->getWidth();
     const int height = image->getHeight();
     const std::uint64_t* black = image->blackBits.data();
     std::uint64_t* visited = image->visitBits.data();
-    const int shift = (pixel.x & 63) - 1;
-    if (pixel.y > 0 && pixel.y + 1 < height && pixel.x + 1 < width && shift >= 0 && shift <= 61) {
-        return visitInnerNeighbors(pixel, shift);
-    }
     for (std::size_t direction = 0; direction < STEP_X.size(); ++direction) {
         const int nx = pixel.x + STEP_X[direction];
         const int ny = pixel.y + STEP_Y[direction];

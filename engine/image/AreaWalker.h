@@ -46,8 +46,8 @@ class AreaWalker {
     bool visitNeighbors(Pixel pixel);
     // Both return whether the pixel is an edge pixel.
     bool visitNeighborsOfCells(Pixel pixel);
-    // The same for a pixel inside the picture whose column lies at bit shift + 1 of its
-    // word, shift in 0..61.
+    // The same, faster, for a pixel inside the picture whose column lies at bit shift + 1
+    // of its word, shift in 0..61.
     bool visitInnerNeighbors(Pixel pixel, int shift);
     void push(Pixel pixel) {
         reserveSlots(1);
