@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/EngineUtil.h"
+#include "core/ExtraReadingPasses.h"
 #include "core/VisionConfiguration.h"
 #include "image/Barcode1DFinder.h"
 #include "image/BarsReader.h"
@@ -75,6 +76,9 @@ BarcodeDataArray Barcode1DReader::scan(const Image& image) {
         Image copy = image.getBitmap() ? std::move(*image.getCopy()) : copyPixels(image);
         contrastStretch = !contrastStretch;
         results = scanOwned(copy);
+    }
+    if (results.empty() && extraPasses) {
+        results = ExtraReadingPasses(symbologies).scan(image);
     }
     return results;
 }

@@ -21,7 +21,10 @@ class Image;
 // A pass binarises the picture, cuts it into black regions, groups bar-shaped regions into
 // candidates and offers each candidate's widths to the parsers in a fixed order. When a
 // whole pass finds nothing, a second pass runs on a fresh copy of the picture with the
-// contrast stretch switched the other way. The caller's picture is never changed.
+// contrast stretch switched the other way. When both passes find nothing, the extra
+// reading passes (ExtraReadingPasses) try the picture once more in ways of their own;
+// they never change a result of the two passes and can be switched off. The caller's
+// picture is never changed.
 class Barcode1DReader {
   public:
     Barcode1DReader();
@@ -36,6 +39,11 @@ class Barcode1DReader {
     // next scan.
     bool getContrastStretch() const { return contrastStretch; }
 
+    // Whether `scan` tries the extra reading passes when its two passes find nothing; on
+    // after construction. Off, the reader gives exactly the two passes' results.
+    void setExtraPasses(bool on) { extraPasses = on; }
+    bool getExtraPasses() const { return extraPasses; }
+
     // Every barcode found, in the order their candidates were visited (the reverse of the
     // finder's order); empty when nothing decodes. Positions are pixel coordinates of
     // `image`. Recognition failures never throw.
@@ -49,6 +57,12 @@ class Barcode1DReader {
     static std::optional<BarcodeData> parseBarcode(BarcodeParser& parser,
                                                    const VectorDouble& widths);
 
+    // The parser cascade over one width sequence, for the extra passes' own measurements:
+    // the first enabled parser in cascade order that decodes the widths wins.
+    std::optional<BarcodeData> decodeWidths(const VectorDouble& widths) const {
+        return decodeCandidate(widths);
+    }
+
   private:
     // A pass over a picture that this reader may change (stretched in place).
     BarcodeDataArray scanOwned(Image& image);
@@ -59,6 +73,7 @@ class Barcode1DReader {
 
     std::int32_t symbologies = CODE128;
     bool contrastStretch = false;
+    bool extraPasses = true;
     bool debug = false;
 };
 

@@ -1,0 +1,257 @@
+#include "core/ExtraReadingPasses.h"
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "core/Barcode1DReader.h"
+#include "image/Image.h"
+#include "image/PictureEnlarger.h"
+#include "image/ScanLineReader.h"
+
+namespace vorlinde {
+namespace {
+
+// A text read along the scan lines and how many lines gave it.
+struct LineFinding {
+    BarcodeData result;
+    int lines;
+};
+
+// Counts one reading; the first line that gives a text sets its position.
+void addFinding(std::vector<LineFinding>& findings, BarcodeData result) {
+    for (LineFinding& finding : findings) {
+        if (finding.result.getSymbology() == result.getSymbology() &&
+            finding.result.getText() == result.getText()) {
+            ++finding.lines;
+            return;
+        }
+    }
+    findings.push_back({std::move(result), 1});
+}
+
+// Interleaved 2 of 5 has no check character and its start and stop patterns are short, so
+// a few bars of text, a ruler or another symbol read as two or four digits; the extra
+// passes take only its texts of at least this many digits.
+constexpr std::size_t MIN_INTERLEAVED_DIGITS = 6;
+
+bool isPlausible(const BarcodeData& result) {
+    const bool interleaved =
+        result.getSymbology() == INTERLEAVED25 || result.getSymbology() == IDENTCODE;
+    return !interleaved || result.getText().size() >= MIN_INTERLEAVED_DIGITS;
+}
+
+// The results worth reporting, in their order.
+BarcodeDataArray plausibleOnly(BarcodeDataArray results) {
+    BarcodeDataArray kept;
+    for (BarcodeData& result : results) {
+        if (isPlausible(result)) {
+            kept.push_back(std::move(result));
+        }
+    }
+    return kept;
+}
+
+// Whether a symbol of the symbology has exactly `elements` bars and spaces. The parsers
+// read from the start of a sequence and need not reach its end, so a scan line across a
+// UPC-A symbol can read as UPC-E from its first digits; a whole symbol fits its count.
+bool elementCountFits(std::int32_t symbology, std::size_t elements) {
+    switch (symbology) {
+        case EAN13:
+        case UPCA:
+            return elements == 59;
+        case EAN8:
+            return elements == 43;
+        case UPCE:
+            return elements == 33;
+        case CODE128:  // characters of six elements, the stop of seven
+            return elements >= 19 && (elements - 7) % 6 == 0;
+        case CODE39:  // characters of nine elements and a gap, no gap after the last
+            return (elements + 1) % 10 == 0;
+        case INTERLEAVED25:
+        case IDENTCODE:  // start of four elements, pairs of ten, stop of three
+            return elements >= 17 && (elements - 7) % 10 == 0;
+        default:
+            return false;
+    }
+}
+
+// The pixel that holds the leading edge of a run's first bar.
+int firstBarPixel(double edge) {
+    return static_cast<int>(std::floor(edge + 0.5));
+}
+
+// A run of elements found on the scan line at `line` (a row's y or a column's x).
+struct LineRun {
+    int line;
+    ScanLineReader::Run run;
+};
+
+// Lines within this many pixels after a run's line may cross the same bars.
+constexpr int AVERAGE_SPAN = 12;
+
+double total(const VectorDouble& widths) {
+    double sum = 0;
+    for (double width : widths) {
+        sum += width;
+    }
+    return sum;
+}
+
+// The mean widths of the run at `anchor` and of the runs on the following lines that cross
+// the same bars (as many elements, starting close by, as long within 3 per cent); empty
+// when no other line crosses them. Each line meets the pixel grid at another phase when
+// the bars are slightly turned, so the mean places the edges better than any one line.
+VectorDouble meanWidths(const std::vector<LineRun>& runs, std::size_t anchor) {
+    const LineRun& first = runs[anchor];
+    const double length = total(first.run.widths);
+    VectorDouble sum = first.run.widths;
+    int lines = 1;
+    for (std::size_t j = anchor + 1; j < runs.size() && runs[j].line <= first.line + AVERAGE_SPAN;
+         ++j) {
+        const ScanLineReader::Run& other = runs[j].run;
+        if (other.widths.size() != sum.size() || runs[j].line == first.line ||
+            std::abs(other.start - first.run.start) > 0.1 * length ||
+            std::abs(total(other.widths) - length) > 0.03 * length) {
+            continue;
+        }
+        for (std::size_t k = 0; k < sum.size(); ++k) {
+            sum[k] += other.widths[k];
+        }
+        ++lines;
+    }
+    if (lines < 2) {
+        return {};
+    }
+    for (double& width : sum) {
+        width /= lines;
+    }
+    return sum;
+}
+
+// Decodes every run, and the mean of each run with its neighbours, into `findings`.
+// `place` turns (position along the line, line) into picture coordinates (x, y).
+template <typename Place>
+void decodeRuns(const Barcode1DReader& decoder, const std::vector<LineRun>& runs, Place place,
+                std::vector<LineFinding>& findings) {
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const auto [x, y] = place(firstBarPixel(runs[i].run.start), runs[i].line);
+        for (const VectorDouble& widths : {runs[i].run.widths, meanWidths(runs, i)}) {
+            if (widths.empty()) {
+                continue;
+            }
+            std::optional<BarcodeData> result = decoder.decodeWidths(widths);
+            if (result && elementCountFits(result->getSymbology(), widths.size())) {
+                result->setX(x);
+                result->setY(y);
+                addFinding(findings, std::move(*result));
+            }
+        }
+    }
+}
+
+}  // namespace
+
+BarcodeDataArray ExtraReadingPasses::scan(const Image& image) const {
+    if (symbologies <= 0) {
+        return {};
+    }
+    BarcodeDataArray results = plausibleOnly(scanEnlarged(image));
+    if (results.empty()) {
+        results = plausibleOnly(scanLines(image));
+    }
+    return results;
+}
+
+BarcodeDataArray ExtraReadingPasses::scanEnlarged(const Image& image) const {
+    const std::int64_t pixels =
+        static_cast<std::int64_t>(image.getWidth()) * static_cast<std::int64_t>(image.getHeight());
+    if (pixels <= 0) {
+        return {};
+    }
+    const bool small = pixels <= SMALL_PICTURE_PIXELS;
+    const int factor = small ? 3 : 2;
+    if (pixels * factor * factor > MAX_ENLARGED_PIXELS) {
+        return {};
+    }
+    const std::unique_ptr<Image> enlarged = PictureEnlarger::enlarge(image, factor);
+
+    // A reader of its own, limited to the ordinary passes, so that this reader's state
+    // (the contrast setting a reused reader carries) stays as the ordinary passes left it.
+    Barcode1DReader reader;
+    reader.setSymbologies(symbologies);
+    reader.setExtraPasses(false);
+    // On a screen-sized picture the second pass (contrast stretch) would double the cost
+    // for little gain: screens have full contrast.
+    BarcodeDataArray results = small ? reader.scan(*enlarged) : reader.scanInternal(*enlarged);
+    for (BarcodeData& result : results) {
+        result.setX(PictureEnlarger::toSource(result.getX(), factor, image.getWidth()));
+        result.setY(PictureEnlarger::toSource(result.getY(), factor, image.getHeight()));
+    }
+    return results;
+}
+
+BarcodeDataArray ExtraReadingPasses::scanLines(const Image& image) const {
+    const int width = image.getWidth();
+    const int height = image.getHeight();
+    if (width < 3 || height < 3) {
+        return {};
+    }
+    std::vector<std::uint8_t> grey(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+        image.getGrayRow(y, grey.data() + static_cast<std::size_t>(y) * width);
+    }
+    auto level = [&](int x, int y) { return grey[static_cast<std::size_t>(y) * width + x]; };
+    const int step =
+        static_cast<std::int64_t>(width) * height <= SMALL_PICTURE_PIXELS ? 1 : MAX_LINE_STEP;
+
+    Barcode1DReader decoder;
+    decoder.setSymbologies(symbologies);
+    std::vector<LineFinding> findings;
+    // Each line is a weighted mean of three neighbouring rows (or columns), which quiets
+    // noise along the bars without blurring across them.
+    std::vector<LineRun> rows;
+    std::vector<std::uint8_t> line(static_cast<std::size_t>(width));
+    for (int y = 1; y + 1 < height; y += step) {
+        for (int x = 0; x < width; ++x) {
+            line[static_cast<std::size_t>(x)] = static_cast<std::uint8_t>(
+                (level(x, y - 1) + 2 * level(x, y) + level(x, y + 1) + 2) / 4);
+        }
+        for (ScanLineReader::Run& run : ScanLineReader::readLine(line)) {
+            rows.push_back({y, std::move(run)});
+        }
+    }
+    decodeRuns(
+        decoder, rows,
+        [](int along, int across) {
+            return std::pair{along, across};
+        },
+        findings);
+    std::vector<LineRun> columns;
+    line.resize(static_cast<std::size_t>(height));
+    for (int x = 1; x + 1 < width; x += step) {
+        for (int y = 0; y < height; ++y) {
+            line[static_cast<std::size_t>(y)] = static_cast<std::uint8_t>(
+                (level(x - 1, y) + 2 * level(x, y) + level(x + 1, y) + 2) / 4);
+        }
+        for (ScanLineReader::Run& run : ScanLineReader::readLine(line)) {
+            columns.push_back({x, std::move(run)});
+        }
+    }
+    decodeRuns(
+        decoder, columns,
+        [](int along, int across) {
+            return std::pair{across, along};
+        },
+        findings);
+
+    BarcodeDataArray results;
+    for (LineFinding& finding : findings) {
+        if (finding.lines >= MIN_LINES_AGREEING) {
+            results.push_back(std::move(finding.result));
+        }
+    }
+    return results;
+}
+
+}  // namespace vorlinde

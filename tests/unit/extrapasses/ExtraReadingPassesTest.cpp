@@ -1,0 +1,272 @@
+#include "core/ExtraReadingPasses.h"
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Barcode1DReader.h"
+#include "image/Image.h"
+#include "support/BmpFile.h"
+#include "support/PictureRenderer.h"
+#include "support/ZintEncoder.h"
+
+namespace vorlinde::test {
+namespace {
+
+// One symbol of each symbology, with the text our reader gives for it when every
+// symbology is enabled (UPC-A then reads as EAN-13, Identcode as Interleaved 2 of 5).
+struct Sample {
+    int zintType;
+    std::string data;
+    std::int32_t symbology;
+    std::string text;
+};
+
+const std::vector<Sample>& samples() {
+    static const std::vector<Sample> all = {
+        {ZintEncoder::CODE128, "VL-2026/A7", CODE128, "VL-2026/A7"},
+        {ZintEncoder::EAN13, "1234567", EAN8, "12345670"},
+        {ZintEncoder::EAN13, "590123412345", EAN13, "5901234123457"},
+        {ZintEncoder::UPCA, "03600029145", EAN13, "0036000291452"},
+        {ZintEncoder::UPCE, "0123456", UPCE, "12345000065"},
+        {ZintEncoder::CODE39, "CODE-39", CODE39, "CODE-39"},
+        {ZintEncoder::INTERLEAVED25, "12345678", INTERLEAVED25, "12345678"},
+        {22, "12345678901", INTERLEAVED25, "123456789016"},  // zint's Identcode
+    };
+    return all;
+}
+
+// zint's module strings, asked for once per symbol.
+const std::string& modulesOf(const Sample& sample) {
+    static std::map<std::string, std::string> cache;
+    const std::string key = std::to_string(sample.zintType) + ":" + sample.data;
+    auto found = cache.find(key);
+    if (found == cache.end()) {
+        found = cache.emplace(key, ZintEncoder::moduleString(sample.zintType, sample.data)).first;
+    }
+    return found->second;
+}
+
+int moduleCount(const std::string& modules) {
+    int total = 0;
+    for (char digit : modules) {
+        total += digit - '0';
+    }
+    return total;
+}
+
+// A picture of the symbol with a quiet zone of ten modules; with `clutter`, lines of
+// text-like glyphs above (in the rows 4 to 14) and below and a table beside it.
+PictureRenderer symbolPicture(const Sample& sample, double module, double left, double top,
+                              bool clutter) {
+    const std::string& modules = modulesOf(sample);
+    const double symbolWidth = moduleCount(modules) * module;
+    const double barHeight = 20 + 15 * module;
+    const int width = static_cast<int>(left + symbolWidth + (clutter ? 140 : left));
+    const int height = static_cast<int>(top + barHeight + (clutter ? 45 : top));
+    PictureRenderer renderer(width, height);
+    renderer.drawModules(modules, left, top, module, barHeight);
+    if (clutter) {
+        renderer.drawTextLine(4, 4, static_cast<int>(width / 11), 10, 5);
+        renderer.drawTextLine(4, top + barHeight + 20, static_cast<int>(width / 14), 14, 6);
+        const double tableLeft = left + symbolWidth + 10 * module + 20;
+        for (int row = 0; row <= 3; ++row) {
+            renderer.fillRectangle(tableLeft, top + row * 12, 90, 1);
+        }
+        for (int column = 0; column <= 3; ++column) {
+            renderer.fillRectangle(tableLeft + column * 30, top, 1, 36);
+        }
+    }
+    return renderer;
+}
+
+BarcodeDataArray scanWith(const Image& image, bool extraPasses, bool* stretchAfter = nullptr) {
+    Barcode1DReader reader;
+    reader.setSymbologies(ALL_SYMBOLOGIES);
+    reader.setExtraPasses(extraPasses);
+    BarcodeDataArray results = reader.scan(image);
+    if (stretchAfter) {
+        *stretchAfter = reader.getContrastStretch();
+    }
+    return results;
+}
+
+void expectSameResults(const BarcodeDataArray& actual, const BarcodeDataArray& expected) {
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t i = 0; i < actual.size(); ++i) {
+        EXPECT_EQ(actual[i].getText(), expected[i].getText()) << i;
+        EXPECT_EQ(actual[i].getSymbology(), expected[i].getSymbology()) << i;
+        EXPECT_EQ(actual[i].getX(), expected[i].getX()) << i;
+        EXPECT_EQ(actual[i].getY(), expected[i].getY()) << i;
+    }
+}
+
+// Wherever the two ordinary passes read something, the reader with its extra passes gives
+// exactly their result (and leaves the contrast setting as they did); where they read
+// nothing, the extra passes read the right text or nothing, never a wrong one. Every
+// symbology at whole and fractional module widths, alone and amid clutter, upright and
+// turned by a quarter.
+TEST(ExtraReadingPassesTest, OrdinaryResultsStayWhereverTheTwoPassesRead) {
+    int ordinaryReads = 0;
+    int extraReads = 0;
+    int pictures = 0;
+    for (const Sample& sample : samples()) {
+        for (double module : {1.0, 1.25, 1.5, 2.0, 2.5}) {
+            for (int layout = 0; layout < 3; ++layout) {
+                SCOPED_TRACE(sample.data + " at " + std::to_string(module) + " layout " +
+                             std::to_string(layout));
+                PictureRenderer renderer = symbolPicture(sample, module, 10 * module + 3.4,
+                                                         layout == 0 ? 6.6 : 22.6, layout != 0);
+                if (layout == 2) {
+                    renderer.rotate90();
+                }
+                const Image image = renderer.toImage();
+                bool strictStretch = false;
+                bool defaultStretch = false;
+                const BarcodeDataArray strict = scanWith(image, false, &strictStretch);
+                const BarcodeDataArray extended = scanWith(image, true, &defaultStretch);
+                EXPECT_EQ(defaultStretch, strictStretch);
+                ++pictures;
+                if (!strict.empty()) {
+                    ++ordinaryReads;
+                    expectSameResults(extended, strict);
+                    continue;
+                }
+                for (const BarcodeData& result : extended) {
+                    EXPECT_EQ(result.getText(), sample.text);
+                    EXPECT_EQ(result.getSymbology(), sample.symbology);
+                }
+                extraReads += extended.empty() ? 0 : 1;
+            }
+        }
+    }
+    std::cout << pictures << " pictures: " << ordinaryReads << " read by the two passes, "
+              << extraReads << " more by the extra passes\n";
+    EXPECT_GT(ordinaryReads, pictures / 2) << "the comparison needs pictures the passes read";
+}
+
+// Screen-like pictures without a barcode: text in two sizes, a table, a ruler and a bar
+// chart. Rulers and charts are rows of even bars, so they reach the parsers.
+TEST(ExtraReadingPassesTest, ScreensWithoutBarcodesReadNothing) {
+    for (std::uint32_t seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(seed);
+        PictureRenderer renderer(640, 360);
+        for (int line = 0; line < 9; ++line) {
+            const double size = (line + seed) % 3 == 0 ? 18 : 10;
+            renderer.drawTextLine(12, 10 + line * 30, static_cast<int>(400 / size), size,
+                                  seed * 31 + line);
+        }
+        for (int row = 0; row <= 5; ++row) {
+            renderer.fillRectangle(440, 40 + row * 20, 180, 1);
+        }
+        for (int column = 0; column <= 4; ++column) {
+            renderer.fillRectangle(440 + column * 45, 40, 1, 100);
+        }
+        for (int tick = 0; tick < 75; ++tick) {
+            const double length = tick % 10 == 0 ? 14 : tick % 5 == 0 ? 10 : 6;
+            renderer.fillRectangle(12 + tick * (5.0 + seed * 0.5), 330, 1, length);
+        }
+        for (int bar = 0; bar < 14; ++bar) {
+            const double barHeight = 10 + (bar * 37 + seed * 11) % 70;
+            renderer.fillRectangle(440 + bar * 12.5, 250 - barHeight, 8, barHeight,
+                                   (bar * 40) % 120);
+        }
+        if (seed == 3) {
+            renderer.squeezeContrast(60, 235);
+        }
+        EXPECT_TRUE(scanWith(renderer.toImage(), true).empty());
+    }
+}
+
+// Each extra pass maps the position back to the caller's picture: the top-left of the
+// first bar, within a pixel or two (the enlarged pass reports the first bar's top-left
+// pixel found in the enlarged picture, the scan lines the first line that read the symbol).
+TEST(ExtraReadingPassesTest, EachPassReportsPositionsInTheCallersPicture) {
+    const Sample& sample = samples()[0];
+    const double left = 37.6;
+    const double top = 21.2;
+    const ExtraReadingPasses passes(ALL_SYMBOLOGIES);
+    struct Case {
+        const char* pass;
+        double module;
+        bool large;
+    };
+    for (const Case& c : {Case{"enlarged", 1.25, false}, Case{"enlarged", 1.5, true},
+                          Case{"lines", 1.25, false}, Case{"lines", 1.5, true}}) {
+        SCOPED_TRACE(std::string(c.pass) + " " + std::to_string(c.module));
+        PictureRenderer renderer = symbolPicture(sample, c.module, left, top, true);
+        if (c.large) {
+            // Past the size for small pictures: enlarged twice, lines three pixels apart.
+            PictureRenderer screen(900, 400);
+            screen.drawModules(modulesOf(sample), left, top, c.module, 40);
+            screen.drawTextLine(10, 100, 60, 12, 9);
+            renderer = screen;
+        }
+        const Image image = renderer.toImage();
+        ASSERT_EQ(renderer.width() * renderer.height() > ExtraReadingPasses::SMALL_PICTURE_PIXELS,
+                  c.large);
+        const BarcodeDataArray results = std::string(c.pass) == "enlarged"
+                                             ? passes.scanEnlarged(image)
+                                             : passes.scanLines(image);
+        ASSERT_EQ(results.size(), 1u);
+        EXPECT_EQ(results[0].getText(), sample.text);
+        EXPECT_NEAR(results[0].getX(), left, 1.5);
+        EXPECT_NEAR(results[0].getY(), top, c.large ? 4 : 2);
+    }
+}
+
+// Symbols as screens show them after zooming by 125 or 150 per cent, JPEG compression or a
+// turn of 3 degrees, made with zint and ImageMagick (see scripts/hard-set.sh) and kept as
+// small fixtures: the two ordinary passes read none of them, the extra passes read each.
+// Switched off, the reader gives the ordinary (empty) result; on is the default.
+TEST(ExtraReadingPassesTest, HardFixturesReadOnlyWithTheExtraPasses) {
+    struct Case {
+        const char* file;
+        std::int32_t symbology;
+        const char* text;
+        int x;
+        int y;
+    };
+    // Positions as the extra passes report them: for a turned symbol read along scan lines,
+    // the first line that read it.
+    const Case cases[] = {
+        {"code128-125-bilinear-turned3.bmp", CODE128, "VL-2026/A7", 16, 23},
+        {"code39-125-bilinear.bmp", CODE39, "CODE-39 AB", 12, 5},
+        {"code39-150-lanczos.bmp", CODE39, "CODE-39 AB", 15, 6},
+        {"ean13-125-lanczos-turned-3.bmp", EAN13, "5901234123457", 27, 16},
+        {"ean8-125-bicubic.bmp", EAN8, "12345670", 21, 5},
+        {"i25-125-lanczos-jpeg70.bmp", INTERLEAVED25, "12345678", 12, 5},
+        {"upce-125-bicubic-jpeg70.bmp", UPCE, "12345000065", 24, 4},
+    };
+    EXPECT_TRUE(Barcode1DReader().getExtraPasses());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const Image image(std::make_unique<Bitmap>(
+            BmpFile::read(std::string(VORLINDE_SOURCE_DIR "/tests/fixtures/hard/") + c.file)));
+        bool strictStretch = false;
+        bool defaultStretch = false;
+        EXPECT_TRUE(scanWith(image, false, &strictStretch).empty());
+        const BarcodeDataArray results = scanWith(image, true, &defaultStretch);
+        EXPECT_TRUE(strictStretch && defaultStretch) << "both ran the second pass";
+        ASSERT_EQ(results.size(), 1u);
+        EXPECT_EQ(results[0].getText(), c.text);
+        EXPECT_EQ(results[0].getSymbology(), c.symbology);
+        EXPECT_NEAR(results[0].getX(), c.x, 2);
+        EXPECT_NEAR(results[0].getY(), c.y, 2);
+    }
+}
+
+TEST(ExtraReadingPassesTest, NothingToReadWithoutSymbologiesOrPixels) {
+    PictureRenderer renderer = symbolPicture(samples()[0], 1.25, 16, 6, false);
+    const Image image = renderer.toImage();
+    EXPECT_TRUE(ExtraReadingPasses(0).scan(image).empty());
+    EXPECT_TRUE(ExtraReadingPasses(ALL_SYMBOLOGIES).scan(Image(0, 0)).empty());
+    EXPECT_TRUE(ExtraReadingPasses(ALL_SYMBOLOGIES).scan(Image(2, 1)).empty());
+}
+
+}  // namespace
+}  // namespace vorlinde::test
