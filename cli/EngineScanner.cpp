@@ -6,10 +6,11 @@
 
 namespace vorlinde {
 
-BarcodeDataArray EngineScanner::scan(QImage image, std::int32_t symbologies) {
+BarcodeDataArray EngineScanner::scan(QImage image, std::int32_t symbologies, bool extraPasses) {
     const Image picture(BitmapConverter::toBitmap(std::move(image)));
     Barcode1DReader reader;
     reader.setSymbologies(symbologies);
+    reader.setExtraPasses(extraPasses);
     return reader.scan(picture);
 }
 

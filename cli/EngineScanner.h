@@ -10,7 +10,8 @@ namespace vorlinde {
 // Runs the recognition engine over a loaded picture.
 class EngineScanner {
   public:
-    static BarcodeDataArray scan(QImage image, std::int32_t symbologies);
+    // `extraPasses` false reads with the reader's two ordinary passes only (--strict).
+    static BarcodeDataArray scan(QImage image, std::int32_t symbologies, bool extraPasses = true);
 };
 
 }  // namespace vorlinde

@@ -31,6 +31,8 @@ std::string OptionParser::usage() {
            "                          (file, symbology, text, x, y)\n"
            "      --max-pixels N      refuse pictures of more than N pixels\n"
            "                          (default 100000000)\n"
+           "      --strict            read with the reader's two ordinary passes only, without\n"
+           "                          the extra passes for small, blurred or turned symbols\n"
            "  -h, --help              show this help and exit\n"
            "      --version           show the version and exit\n"
            "\n"
@@ -70,6 +72,10 @@ std::string OptionParser::takeOption(const std::string& argument) {
     }
     if (argument == "--version") {
         options.showVersion = true;
+        return {};
+    }
+    if (argument == "--strict") {
+        options.strict = true;
         return {};
     }
     if (argument == "--raw") {

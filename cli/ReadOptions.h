@@ -18,6 +18,8 @@ struct ReadOptions {
     std::int32_t symbologies = ALL_SYMBOLOGIES;
     OutputForm output = OutputForm::Named;
     std::int64_t maxPixels = kDefaultMaxPixels;
+    // Only the reader's own two passes, without the extra reading passes.
+    bool strict = false;
     bool showHelp = false;
     bool showVersion = false;
 };

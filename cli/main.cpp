@@ -27,6 +27,11 @@ int main(int argc, char** argv) {
         std::cout << "vorlinde-read " << VORLINDE_VERSION << '\n';
         return 0;
     }
-    ReadCommand command(&EngineScanner::scan, std::cout, std::cerr);
+    const bool extraPasses = !options.strict;
+    ReadCommand command(
+        [extraPasses](QImage image, std::int32_t symbologies) {
+            return EngineScanner::scan(std::move(image), symbologies, extraPasses);
+        },
+        std::cout, std::cerr);
     return command.run(options, ::isatty(STDERR_FILENO) == 1);
 }

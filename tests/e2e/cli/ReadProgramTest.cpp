@@ -181,6 +181,32 @@ TEST_F(ReadProgramTest, UsageErrorsHelpAndVersion) {
     EXPECT_TRUE(std::regex_match(version.out, std::regex("vorlinde-read \\d+\\.\\d+\\.\\d+\n")));
 }
 
+// A Code 39 symbol of one pixel per module zoomed by 125 per cent: only the extra reading
+// passes read it, and --strict leaves them out. A crisp symbol reads the same either way.
+TEST_F(ReadProgramTest, StrictReadsWithTheOrdinaryPassesOnly) {
+    const std::string hard = VORLINDE_SOURCE_DIR "/tests/fixtures/hard/code39-125-bilinear.bmp";
+    const std::string crisp = symbol("crisp.png", "CRISP-1");
+    struct Case {
+        std::vector<std::string> arguments;
+        int status;
+        std::string out;
+    };
+    const std::vector<Case> cases = {
+        {{hard}, kAllRead, "Code 3 of 9:CODE-39 AB\n"},
+        {{"--strict", hard}, kSomeWithout, ""},
+        {{hard, "--strict", "--raw"}, kSomeWithout, ""},
+        {{"--strict", crisp}, kAllRead, "CODE 128:CRISP-1\n"},
+        {{"--strict", hard, crisp}, kSomeWithout, "CODE 128:CRISP-1\n"},
+        {{hard, crisp}, kAllRead, "Code 3 of 9:CODE-39 AB\nCODE 128:CRISP-1\n"},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun run = read(c.arguments);
+        EXPECT_EQ(run.status, c.status) << c.arguments.front();
+        EXPECT_EQ(run.out, c.out) << c.arguments.front();
+    }
+    EXPECT_NE(read({"--help"}).out.find("\n      --strict "), std::string::npos);
+}
+
 TEST_F(ReadProgramTest, EachKindOfBadFileGivesOneLineAndTheOthersAreStillRead) {
     const std::string good = symbol("good.png", "GOOD");
     const QByteArray png = contents(good);
