@@ -16,13 +16,8 @@ constexpr int MAX_THRESHOLD_ROUNDS = 40;
 
 }  // namespace
 
-Histogram::Histogram(const Image& image) : source(&image), writable(nullptr) {
-    std::vector<std::uint8_t> row(static_cast<std::size_t>(image.getWidth()));
-    for (int y = 0; y < image.getHeight(); ++y) {
-        image.getGrayRow(y, row.data());
-        countLevels(row.data(), row.size(), counts);
-    }
-}
+Histogram::Histogram(const Image& image)
+    : counts(image.countGrayLevels()), source(&image), writable(nullptr) {}
 
 Histogram::Histogram(const std::array<std::int64_t, 256>& levelCounts)
     : counts(levelCounts), source(nullptr), writable(nullptr) {}

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/BoxedDouble.h"
+#include "image/Histogram.h"
 
 namespace vorlinde {
 
@@ -38,6 +39,7 @@ void Image::loadBitmap(std::unique_ptr<Bitmap> source) {
     // colours are read from the bitmap's rows on demand instead of being copied.
     bitmap = source ? std::shared_ptr<const Bitmap>(std::move(source))
                     : std::make_shared<const Bitmap>(0, 0);
+    bitmapCounts = std::make_shared<BitmapGrayCounts>();
     width = bitmap->getWidth();
     height = bitmap->getHeight();
     wordsPerRow = (static_cast<std::size_t>(width) + 63) / 64;
@@ -55,6 +57,7 @@ std::unique_ptr<Image> Image::getCopy() const {
     // The bitmap is never written, so the copy can read the same one.
     auto copy = std::make_unique<Image>(0, 0);
     copy->bitmap = bitmap;
+    copy->bitmapCounts = bitmapCounts;
     copy->width = width;
     copy->height = height;
     copy->wordsPerRow = wordsPerRow;
@@ -287,6 +290,32 @@ void Image::setRowBits(int y, const std::uint64_t* words) {
         return;
     }
     std::copy(words, words + wordsPerRow, blackBits.data() + wordIndex(0, y));
+}
+
+std::array<std::int64_t, 256> Image::countRows() const {
+    std::array<std::int64_t, 256> counts{};
+    std::vector<std::uint8_t> row(static_cast<std::size_t>(width));
+    for (int y = 0; y < height; ++y) {
+        getGrayRow(y, row.data());
+        Histogram::countLevels(row.data(), row.size(), counts);
+    }
+    return counts;
+}
+
+std::array<std::int64_t, 256> Image::countGrayLevels() const {
+    if (!showsBitmapColours()) {
+        return countRows();
+    }
+    BitmapGrayCounts& shared = *bitmapCounts;
+    std::call_once(shared.counted, [&] { shared.counts = countRows(); });
+    return shared.counts;
+}
+
+void Image::offerGrayLevelCounts(const std::array<std::int64_t, 256>& counts) const {
+    if (showsBitmapColours()) {
+        BitmapGrayCounts& shared = *bitmapCounts;
+        std::call_once(shared.counted, [&] { shared.counts = counts; });
+    }
 }
 
 int Image::getGrayLevel(int x, int y) const {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -81,6 +82,13 @@ class Image {
     static int grayLevelOf(std::uint32_t color);
     // The grey levels of row y (0..height-1) into levels[0..width-1], as getGrayLevel.
     void getGrayRow(int y, std::uint8_t* levels) const;
+    // The number of pixels of each grey level. While the image shows its bitmap's own
+    // colours (nothing mapped or written) the count is made once and shared with the
+    // copies of the image, which show the same colours; any thread may ask.
+    std::array<std::int64_t, 256> countGrayLevels() const;
+    // Hands over counts made elsewhere of exactly this image's current grey levels, so
+    // that countGrayLevels need not count again.
+    void offerGrayLevelCounts(const std::array<std::int64_t, 256>& counts) const;
     // Row y (0..height-1) as bits, sixty-four pixels to a word: bit x % 64 of words[x / 64]
     // is set where the grey level is at most `threshold` (x in 0..width-1), and the bits
     // past the row's end are clear.
@@ -132,8 +140,18 @@ class Image {
     std::uint32_t colorAt(int x, int y) const;
     std::uint32_t bitmapColor(int x, int y) const;
 
+    // The grey-level counts of a bitmap's own colours, made at most once.
+    struct BitmapGrayCounts {
+        std::once_flag counted;
+        std::array<std::int64_t, 256> counts{};
+    };
+    bool showsBitmapColours() const { return bitmap && !mapped && !written; }
+    std::array<std::int64_t, 256> countRows() const;
+
     // Shared with copies; never written.
     std::shared_ptr<const Bitmap> bitmap;
+    // Shared with copies, as the bitmap.
+    std::shared_ptr<BitmapGrayCounts> bitmapCounts;
     // Applied to every channel read from `bitmap` when `mapped`.
     std::array<std::uint8_t, 256> channelMap{};
     bool mapped = false;

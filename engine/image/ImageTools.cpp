@@ -29,9 +29,15 @@ std::unique_ptr<Image> binarize(const Image& image) {
         return keepLevels ? levels.data() + rowLength * static_cast<std::size_t>(y) : levels.data();
     };
     std::array<std::int64_t, 256> counts{};
-    for (int y = 0; y < height; ++y) {
-        image.getGrayRow(y, rowOf(y));
-        Histogram::countLevels(rowOf(y), rowLength, counts);
+    if (keepLevels) {
+        for (int y = 0; y < height; ++y) {
+            image.getGrayRow(y, rowOf(y));
+            Histogram::countLevels(rowOf(y), rowLength, counts);
+        }
+        image.offerGrayLevelCounts(counts);
+    } else {
+        // A picture's own colours are counted once for all its passes.
+        counts = image.countGrayLevels();
     }
     const int threshold = Histogram(counts).getThreshold();
     auto result = std::make_unique<Image>(width, height);

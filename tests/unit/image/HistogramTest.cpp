@@ -166,6 +166,45 @@ TEST(BinarizeTest, SmallAndLargePicturesSplitAtTheirThreshold) {
     }
 }
 
+// A picture's own colours are counted once and the count shared with its copies; a copy
+// whose colours were mapped, or one with colours written, counts its own.
+TEST(HistogramTest, CountsOfTheBitmapsOwnColoursAreSharedAndNeverStale) {
+    const auto plainCounts = [](const Image& image) {
+        std::array<std::int64_t, 256> counts{};
+        for (int y = 0; y < image.getHeight(); ++y) {
+            for (int x = 0; x < image.getWidth(); ++x) {
+                ++counts[static_cast<std::size_t>(image.getGrayLevel(x, y))];
+            }
+        }
+        return counts;
+    };
+    const auto countsOf = [](const Histogram& histogram) {
+        std::array<std::int64_t, 256> counts{};
+        for (int level = 0; level < 256; ++level) {
+            counts[static_cast<std::size_t>(level)] = histogram.getCount(level);
+        }
+        return counts;
+    };
+    std::array<std::uint8_t, 256> darker{};
+    for (std::size_t level = 0; level < darker.size(); ++level) {
+        darker[level] = static_cast<std::uint8_t>(level / 3);
+    }
+    // Small pictures offer the counts binarize makes; large ones count through the image.
+    for (const int side : {40, 2100}) {
+        auto image = std::make_unique<Image>(
+            paintedBitmap(side, side, [](int x, int y) { return gray((x * 5 + y * 3) % 256); }));
+        binarize(*image);
+        const auto copy = image->getCopy();
+        EXPECT_EQ(countsOf(Histogram(*copy)), plainCounts(*image)) << side;
+        copy->mapChannels(darker);
+        EXPECT_EQ(countsOf(Histogram(*copy)), plainCounts(*copy)) << side;
+        EXPECT_EQ(binarize(*copy)->getPixel(0, 0), BLACK) << side;
+        image->setPixel(0, 0, 0xFFFFFF);
+        EXPECT_EQ(countsOf(Histogram(*image)), plainCounts(*image)) << side;
+        EXPECT_EQ(countsOf(Histogram(*image->getCopy())), plainCounts(*copy->getCopy())) << side;
+    }
+}
+
 TEST(BinarizeTest, UniformPictures) {
     for (const auto& [level, expected] :
          std::vector<std::pair<int, std::uint32_t>>{{255, WHITE}, {0, BLACK}, {128, BLACK}}) {
