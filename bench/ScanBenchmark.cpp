@@ -27,12 +27,15 @@ std::string expectedText(Kind kind) {
     return kind == Kind::TextWithSymbol ? BenchPictures::kSymbolText : "";
 }
 
-void scanWithVorlinde(benchmark::State& state, Kind kind, QSize size) {
+// `scan` as the reader runs it; with extraPasses false, the two ordinary passes only (the
+// extra passes run only on pictures where those find nothing).
+void scanWithVorlinde(benchmark::State& state, Kind kind, QSize size, bool extraPasses) {
     const Image image(BitmapConverter::toBitmap(BenchPictures::picture(kind, size)));
     std::string found;
     for (auto _ : state) {
         Barcode1DReader reader;
         reader.setSymbologies(ALL_SYMBOLOGIES);
+        reader.setExtraPasses(extraPasses);
         BarcodeDataArray results = reader.scan(image);
         found = results.empty() ? "" : results.front().getText();
         benchmark::DoNotOptimize(results);
@@ -78,7 +81,10 @@ void registerBenchmarks() {
     for (Kind kind : kKinds) {
         for (QSize size : BenchPictures::sizes()) {
             benchmark::RegisterBenchmark(("vorlinde/" + label(kind, size)).c_str(),
-                                         scanWithVorlinde, kind, size)
+                                         scanWithVorlinde, kind, size, true)
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(("vorlinde-two-passes/" + label(kind, size)).c_str(),
+                                         scanWithVorlinde, kind, size, false)
                 ->Unit(benchmark::kMillisecond);
             benchmark::RegisterBenchmark(("zxing/" + label(kind, size)).c_str(), scanWithZXing,
                                          kind, size)

@@ -24,8 +24,9 @@ echo "=== Scan time ==="
 
 echo
 echo "=== Scan time ratio, Vorlinde / ZXing-C++ (CPU time) ==="
+echo "(two passes: the reader's two ordinary passes without the extra reading passes)"
 awk -F, '
-    /^"(vorlinde|zxing)\// {
+    /^"(vorlinde|vorlinde-two-passes|zxing)\// {
         name = $1; gsub(/"/, "", name)
         reader = substr(name, 1, index(name, "/") - 1)
         picture = substr(name, index(name, "/") + 1)
@@ -33,12 +34,15 @@ awk -F, '
         if (reader == "vorlinde") order[++count] = picture
     }
     END {
-        printf "%-26s %12s %12s %8s\n", "picture", "vorlinde ms", "zxing ms", "ratio"
+        printf "%-26s %12s %12s %8s %16s %8s\n", "picture", "vorlinde ms", "zxing ms", "ratio",
+               "two passes ms", "ratio"
         for (i = 1; i <= count; i++) {
             p = order[i]
             if (cpu["zxing", p] > 0 && cpu["vorlinde", p] > 0)
-                printf "%-26s %12.1f %12.1f %7.2fx\n", p, cpu["vorlinde", p],
-                       cpu["zxing", p], cpu["vorlinde", p] / cpu["zxing", p]
+                printf "%-26s %12.1f %12.1f %7.2fx %16.1f %7.2fx\n", p, cpu["vorlinde", p],
+                       cpu["zxing", p], cpu["vorlinde", p] / cpu["zxing", p],
+                       cpu["vorlinde-two-passes", p],
+                       cpu["vorlinde-two-passes", p] / cpu["zxing", p]
         }
     }' "$results"
 
