@@ -68,26 +68,26 @@ std::uint8_t ImageAdjust::toByte(double value) {
 
 std::uint32_t ImageAdjust::saturate(std::uint32_t pixel) const {
     // Exact integer arithmetic in units of 1/100000: the luma weights have three decimals
-    // and the factor two, so a full-screen picture needs no floating point per pixel.
-    constexpr std::int64_t Unit = 100000;
-    const int r = red(pixel);
-    const int g = green(pixel);
-    const int b = blue(pixel);
-    const std::int64_t luma = 299 * r + 587 * g + 114 * b;  // in 1/1000
-    const auto channel = [&](int value) -> std::uint8_t {
-        const std::int64_t scaled = luma * 100 + (value * 1000 - luma) * saturationFactor_;
-        if (scaled <= 0) {
-            return 0;
-        }
-        if (scaled >= 255 * Unit) {
-            return 255;
-        }
-        std::int64_t whole = scaled / Unit;
-        const std::int64_t rest = scaled % Unit;
-        if (2 * rest > Unit || (2 * rest == Unit && whole % 2 == 1)) {
-            ++whole;
-        }
-        return static_cast<std::uint8_t>(whole);
+    // and the factor two, so a full-screen picture needs no floating point per pixel. The
+    // numbers stay within 32 bits (at most 255 * 100000 + 255000 * 200 in magnitude), where
+    // the division by the unit is a cheap multiplication.
+    constexpr std::uint32_t Unit = 100000;
+    const std::int32_t r = red(pixel);
+    const std::int32_t g = green(pixel);
+    const std::int32_t b = blue(pixel);
+    const std::int32_t luma = 299 * r + 587 * g + 114 * b;  // in 1/1000
+    // Without branches: on a photograph or noise they are mispredicted half of the time.
+    const auto channel = [&](std::int32_t value) -> std::uint8_t {
+        const std::int32_t scaled =
+            std::clamp(luma * 100 + (value * 1000 - luma) * saturationFactor_, 0,
+                       static_cast<std::int32_t>(255 * Unit));
+        const auto positive = static_cast<std::uint32_t>(scaled);
+        const std::uint32_t whole = positive / Unit;
+        const std::uint32_t twiceRest = 2 * (positive - whole * Unit);
+        // Nearest, ties to even: twice the rest and the unit are even, so adding the odd
+        // bit tips exactly the ties of odd numbers over.
+        const bool up = twiceRest + (whole & 1U) > Unit;
+        return static_cast<std::uint8_t>(whole + static_cast<std::uint32_t>(up));
     };
     return withChannels(pixel, channel(r), channel(g), channel(b));
 }

@@ -33,7 +33,7 @@ class ImageAdjust {
     std::array<std::uint8_t, 256> tone_{};  // brightness and contrast of one channel
     bool toneChanges_ = false;
     int saturation_ = 0;
-    std::int64_t saturationFactor_ = 100;  // 1 + s / 100, in hundredths
+    std::int32_t saturationFactor_ = 100;  // 1 + s / 100, in hundredths
 };
 
 }  // namespace vorlinde

@@ -59,6 +59,10 @@ INSTANTIATE_TEST_SUITE_P(
         AdjustCase{"grey", 0, 0, -100, 0xFFFF0000, 0xFF4C4C4C},
         AdjustCase{"more vivid", 0, 0, 100, 0xFF806040, 0xFF9A5A1A},
         AdjustCase{"grey stays grey", 0, 0, 100, 0xFF777777, 0xFF777777},
+        // saturation -50 halves the way to the luma: 5.5 -> 6 and 10.5 -> 10, ties to even
+        AdjustCase{"less vivid halves to even", 0, 0, -50, 0xFF000A2D, 0xFF060A1C},
+        // 397.9 for red, below zero for green and blue
+        AdjustCase{"vivid clamps both ways", 0, 0, 100, 0xFFF01008, 0xFFFF0000},
         AdjustCase{"alpha kept", 10, 0, 0, 0x12000000, 0x121A1A1A},
         AdjustCase{"beyond the range is clamped", 500, 0, 0, 0xFF000000, 0xFFFFFFFF}),
     [](const testing::TestParamInfo<AdjustCase>& each) {
