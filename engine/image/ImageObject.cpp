@@ -152,6 +152,10 @@ ImageObject::ImageObject(Image& image, const Point& seed) : start(seed) {
 
 void ImageObject::collectPixels(Image& image, const Point& seed) {
     AreaWalker walker(image, seed, false);
+    // Most regions of a screen are specks and letters: room for their edges up front spares
+    // the vector's growth steps.
+    constexpr std::size_t USUAL_EDGE_PIXELS = 32;
+    border.reserve(USUAL_EDGE_PIXELS);
     // Squared distances of whole pixels stand for the distances: below 2^51 distinct
     // integers have distinct square roots, so comparisons come out the same.
     std::int64_t nearestSquared = std::int64_t{999999} * 999999;
@@ -259,6 +263,7 @@ void ImageObject::computeAxis() {
 
     // First end: the upper-half edge pixel whose line through the centroid fits best.
     std::vector<int> candidates;
+    candidates.reserve(border.size());
     for (std::size_t i = 0; i < border.size(); ++i) {
         const Point r = borderPoint(i);
         if ((r.x == c.x && r.y == c.y) || r.y > c.y + 0.5) {
