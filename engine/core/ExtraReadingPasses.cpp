@@ -1,5 +1,6 @@
 #include "core/ExtraReadingPasses.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -129,6 +130,74 @@ VectorDouble meanWidths(const std::vector<LineRun>& runs, std::size_t anchor) {
     return sum;
 }
 
+// Where long runs met on neighbouring lines: from .. to along the lines, on the lines
+// firstLine .. lastLine.
+struct Span {
+    double from;
+    double to;
+    int firstLine;
+    int lastLine;
+    int runs;
+};
+
+// Runs of many elements on at least three nearby lines, overlapping by half their length:
+// a symbol crosses many lines alike, while text rarely gives a run that long at all.
+std::vector<Span> spansOfLongRuns(const std::vector<LineRun>& runs, int step) {
+    std::vector<Span> spans;
+    for (const LineRun& lineRun : runs) {
+        if (lineRun.run.widths.size() < ExtraReadingPasses::MIN_REGION_ELEMENTS) {
+            continue;
+        }
+        const double from = lineRun.run.start;
+        const double to = from + total(lineRun.run.widths);
+        auto joins = [&](const Span& span) {
+            const double shared = std::min(to, span.to) - std::max(from, span.from);
+            return lineRun.line - span.lastLine <= 2 * step && lineRun.line > span.lastLine &&
+                   shared >= 0.5 * (to - from);
+        };
+        auto span = std::find_if(spans.begin(), spans.end(), joins);
+        if (span == spans.end()) {
+            spans.push_back({from, to, lineRun.line, lineRun.line, 1});
+            continue;
+        }
+        span->from = std::min(span->from, from);
+        span->to = std::max(span->to, to);
+        span->lastLine = lineRun.line;
+        ++span->runs;
+    }
+    std::erase_if(spans, [](const Span& span) { return span.runs < 3; });
+    return spans;
+}
+
+// The span with room for quiet zones along the lines and for the bars' ends across them,
+// within the picture; `rows` tells whether the lines were rows or columns.
+ExtraReadingPasses::Region regionAround(const Span& span, bool rows, int width, int height) {
+    const double margin = 0.15 * (span.to - span.from) + 8;
+    const int alongFrom = static_cast<int>(std::floor(span.from - margin));
+    const int alongTo = static_cast<int>(std::ceil(span.to + margin));
+    const int acrossFrom = span.firstLine - 8;
+    const int acrossTo = span.lastLine + 9;
+    ExtraReadingPasses::Region region =
+        rows ? ExtraReadingPasses::Region{alongFrom, acrossFrom, alongTo, acrossTo}
+             : ExtraReadingPasses::Region{acrossFrom, alongFrom, acrossTo, alongTo};
+    region.left = std::max(region.left, 0);
+    region.top = std::max(region.top, 0);
+    region.right = std::min(region.right, width);
+    region.bottom = std::min(region.bottom, height);
+    return region;
+}
+
+// A copy of the region's pixels.
+Image cutOut(const Image& image, const ExtraReadingPasses::Region& region) {
+    auto bitmap = std::make_unique<Bitmap>(region.right - region.left, region.bottom - region.top);
+    for (int y = region.top; y < region.bottom; ++y) {
+        for (int x = region.left; x < region.right; ++x) {
+            bitmap->setColor(x - region.left, y - region.top, image.getPixel(x, y));
+        }
+    }
+    return Image(std::move(bitmap));
+}
+
 // Decodes every run, and the mean of each run with its neighbours, into `findings`.
 // `place` turns (position along the line, line) into picture coordinates (x, y).
 template <typename Place>
@@ -156,11 +225,15 @@ BarcodeDataArray ExtraReadingPasses::scan(const Image& image) const {
     if (symbologies <= 0) {
         return {};
     }
-    BarcodeDataArray results = plausibleOnly(scanEnlarged(image));
-    if (results.empty()) {
-        results = plausibleOnly(scanLines(image));
+    const std::int64_t pixels =
+        static_cast<std::int64_t>(image.getWidth()) * static_cast<std::int64_t>(image.getHeight());
+    if (pixels <= SMALL_PICTURE_PIXELS) {
+        BarcodeDataArray results = plausibleOnly(scanEnlarged(image));
+        return results.empty() ? plausibleOnly(scanLines(image)) : results;
     }
-    return results;
+    std::vector<Region> regions;
+    BarcodeDataArray results = plausibleOnly(scanLines(image, &regions));
+    return results.empty() ? plausibleOnly(scanRegions(image, regions)) : results;
 }
 
 BarcodeDataArray ExtraReadingPasses::scanEnlarged(const Image& image) const {
@@ -191,7 +264,32 @@ BarcodeDataArray ExtraReadingPasses::scanEnlarged(const Image& image) const {
     return results;
 }
 
-BarcodeDataArray ExtraReadingPasses::scanLines(const Image& image) const {
+BarcodeDataArray ExtraReadingPasses::scanRegions(const Image& image,
+                                                 const std::vector<Region>& regions) const {
+    BarcodeDataArray results;
+    // Regions are read three times enlarged with both passes: up to a ninth of the picture
+    // that costs about as much as the ordinary passes over all of it.
+    std::int64_t budget = static_cast<std::int64_t>(image.getWidth()) * image.getHeight() / 9;
+    for (std::size_t i = 0; i < regions.size() && i < MAX_REGIONS; ++i) {
+        const Region& region = regions[i];
+        const std::int64_t area =
+            static_cast<std::int64_t>(region.right - region.left) * (region.bottom - region.top);
+        if (area <= 0 || area > budget) {
+            continue;
+        }
+        budget -= area;
+        const Image part = cutOut(image, region);
+        for (BarcodeData& result : scanEnlarged(part)) {
+            result.setX(result.getX() + region.left);
+            result.setY(result.getY() + region.top);
+            results.push_back(std::move(result));
+        }
+    }
+    return results;
+}
+
+BarcodeDataArray ExtraReadingPasses::scanLines(const Image& image,
+                                               std::vector<Region>* regions) const {
     const int width = image.getWidth();
     const int height = image.getHeight();
     if (width < 3 || height < 3) {
@@ -229,7 +327,10 @@ BarcodeDataArray ExtraReadingPasses::scanLines(const Image& image) const {
         findings);
     std::vector<LineRun> columns;
     line.resize(static_cast<std::size_t>(height));
-    for (int x = 1; x + 1 < width; x += step) {
+    // Symbols turned upright are rarer on screens than level ones: columns twice as far
+    // apart on large pictures.
+    const int columnStep = step == 1 ? 1 : 2 * step;
+    for (int x = 1; x + 1 < width; x += columnStep) {
         for (int y = 0; y < height; ++y) {
             line[static_cast<std::size_t>(y)] = static_cast<std::uint8_t>(
                 (level(x - 1, y) + 2 * level(x, y) + level(x + 1, y) + 2) / 4);
@@ -244,6 +345,14 @@ BarcodeDataArray ExtraReadingPasses::scanLines(const Image& image) const {
             return std::pair{across, along};
         },
         findings);
+    if (regions) {
+        for (const Span& span : spansOfLongRuns(rows, step)) {
+            regions->push_back(regionAround(span, true, width, height));
+        }
+        for (const Span& span : spansOfLongRuns(columns, columnStep)) {
+            regions->push_back(regionAround(span, false, width, height));
+        }
+    }
 
     BarcodeDataArray results;
     for (LineFinding& finding : findings) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "core/BarcodeData.h"
 
@@ -15,13 +17,14 @@ class Image;
 //
 // Two passes, the second only when the first finds nothing:
 // - the picture enlarged with bilinear interpolation, read by a reader of its own that runs
-//   only the two ordinary passes, with the positions mapped back to the caller's picture.
-//   Its cost is bounded by the picture's size: small pictures (selections) are enlarged
-//   three times and read with both passes, larger ones (screens) twice and read with one
-//   pass, and pictures whose enlargement would be too big for memory are skipped;
+//   only the two ordinary passes, with the positions mapped back to the caller's picture;
 // - scan lines across the rows and the columns, measured with sub-pixel edges
 //   (ScanLineReader) and decoded by the same parsers; a text counts only when it reads
 //   the same on several lines, so that no single unlucky line reads a wrong text.
+// Small pictures (selections) are enlarged three times, whole, and read with both passes.
+// Enlarging a whole screen would cost several times the ordinary passes, so on larger
+// pictures the scan lines come first, and only the regions where they met long runs of
+// bars on several lines are then cut out and read enlarged.
 class ExtraReadingPasses {
   public:
     explicit ExtraReadingPasses(std::int32_t symbologySet) : symbologies(symbologySet) {}
@@ -40,9 +43,28 @@ class ExtraReadingPasses {
     static constexpr int MAX_LINE_STEP = 3;
     static constexpr int MIN_LINES_AGREEING = 2;
 
-    // The two passes, each on its own.
+    // A scan-line run needs this many elements to mark a region, and at most this many
+    // regions are read enlarged.
+    static constexpr std::size_t MIN_REGION_ELEMENTS = 25;
+    static constexpr std::size_t MAX_REGIONS = 6;
+
+    // A part of the picture: columns left .. right - 1, rows top .. bottom - 1.
+    struct Region {
+        int left;
+        int top;
+        int right;
+        int bottom;
+    };
+
+    // The passes, each on its own. The whole picture enlarged: three times and read with
+    // both ordinary passes when small, twice with one pass otherwise, and not at all when
+    // the enlargement would be too big for memory.
     BarcodeDataArray scanEnlarged(const Image& image) const;
-    BarcodeDataArray scanLines(const Image& image) const;
+    // The scan lines; `regions`, when given, receives the regions worth enlarging.
+    BarcodeDataArray scanLines(const Image& image, std::vector<Region>* regions = nullptr) const;
+    // The regions, each cut out and read enlarged, as long as their total area stays
+    // within a ninth of the picture; positions in the whole picture.
+    BarcodeDataArray scanRegions(const Image& image, const std::vector<Region>& regions) const;
 
   private:
     std::int32_t symbologies;

@@ -1,6 +1,7 @@
 #include "image/ScanLineReader.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 namespace vorlinde {
@@ -13,28 +14,31 @@ constexpr int MIN_CONTRAST = 40;
 // A space at least this many times the narrow elements around it is a quiet zone.
 constexpr double QUIET_ZONE_FACTOR = 5.5;
 // Elements on each side that tell the narrow element width.
-constexpr int NEIGHBOURHOOD = 12;
+constexpr std::size_t NEIGHBOURHOOD = 12;
 
-// The width of a narrow element among `widths`: the lower quartile; 0 when too few.
-double narrowWidth(std::vector<double> widths) {
-    if (widths.size() < 4) {
+// The width of a narrow element among widths[first .. last - 1] (at most NEIGHBOURHOOD of
+// them): the lower quartile; 0 when there are fewer than four.
+double narrowWidth(const std::vector<double>& widths, std::size_t first, std::size_t last) {
+    const std::size_t count = last - first;
+    if (count < 4) {
         return 0;
     }
-    const auto quartile = widths.begin() + static_cast<std::ptrdiff_t>(widths.size() / 4);
-    std::nth_element(widths.begin(), quartile, widths.end());
+    std::array<double, NEIGHBOURHOOD> chosen{};
+    std::copy(widths.begin() + static_cast<std::ptrdiff_t>(first),
+              widths.begin() + static_cast<std::ptrdiff_t>(last), chosen.begin());
+    const auto end = chosen.begin() + static_cast<std::ptrdiff_t>(count);
+    const auto quartile = chosen.begin() + static_cast<std::ptrdiff_t>(count / 4);
+    std::nth_element(chosen.begin(), quartile, end);
     return *quartile;
 }
 
 bool isQuietZone(const std::vector<double>& widths, std::size_t index) {
     const std::size_t first = index >= NEIGHBOURHOOD ? index - NEIGHBOURHOOD : 0;
     const std::size_t last = std::min(widths.size(), index + 1 + NEIGHBOURHOOD);
-    const double before =
-        narrowWidth(std::vector<double>(widths.begin() + static_cast<std::ptrdiff_t>(first),
-                                        widths.begin() + static_cast<std::ptrdiff_t>(index)));
-    const double after =
-        narrowWidth(std::vector<double>(widths.begin() + static_cast<std::ptrdiff_t>(index) + 1,
-                                        widths.begin() + static_cast<std::ptrdiff_t>(last)));
-    double narrow = before > 0 && after > 0 ? std::min(before, after) : std::max(before, after);
+    const double before = narrowWidth(widths, first, index);
+    const double after = narrowWidth(widths, index + 1, last);
+    const double narrow =
+        before > 0 && after > 0 ? std::min(before, after) : std::max(before, after);
     return narrow > 0 && widths[index] >= QUIET_ZONE_FACTOR * narrow;
 }
 
@@ -44,14 +48,39 @@ bool isQuietZone(const std::vector<double>& widths, std::size_t index) {
 std::vector<double> localThresholds(std::span<const std::uint8_t> levels) {
     const std::size_t count = levels.size();
     std::vector<double> thresholds(count, -1);
+    if (count == 0) {
+        return thresholds;
+    }
+    // The extremes of every window of 2 * RANGE_RADIUS + 1 pixels in time linear in the
+    // line: running extremes from the start of each block of that many pixels and from its
+    // end; a window spans at most two blocks. The line is padded with copies of its end
+    // pixels, which leaves the windows at its ends as they are.
+    constexpr std::size_t window = 2 * RANGE_RADIUS + 1;
+    std::vector<std::uint8_t> padded(count + window - 1);
+    for (std::size_t j = 0; j < padded.size(); ++j) {
+        const std::size_t source = j < RANGE_RADIUS ? 0 : std::min(j - RANGE_RADIUS, count - 1);
+        padded[j] = levels[source];
+    }
+    const std::size_t size = padded.size();
+    std::vector<std::uint8_t> lowFromStart(size), highFromStart(size), lowToEnd(size),
+        highToEnd(size);
+    for (std::size_t j = 0; j < size; ++j) {
+        const bool blockStart = j % window == 0;
+        lowFromStart[j] = blockStart ? padded[j] : std::min(lowFromStart[j - 1], padded[j]);
+        highFromStart[j] = blockStart ? padded[j] : std::max(highFromStart[j - 1], padded[j]);
+    }
+    for (std::size_t j = size; j-- > 0;) {
+        const bool blockEnd = j % window == window - 1 || j == size - 1;
+        lowToEnd[j] = blockEnd ? padded[j] : std::min(lowToEnd[j + 1], padded[j]);
+        highToEnd[j] = blockEnd ? padded[j] : std::max(highToEnd[j + 1], padded[j]);
+    }
     for (std::size_t i = 0; i < count; ++i) {
-        const std::size_t from = i >= RANGE_RADIUS ? i - RANGE_RADIUS : 0;
-        const std::size_t to = std::min(count, i + RANGE_RADIUS + 1);
-        const auto [low, high] =
-            std::minmax_element(levels.begin() + static_cast<std::ptrdiff_t>(from),
-                                levels.begin() + static_cast<std::ptrdiff_t>(to));
-        if (*high - *low >= MIN_CONTRAST) {
-            thresholds[i] = (*low + *high) / 2.0;
+        // Pixel i's window is padded[i .. i + window - 1].
+        const std::size_t last = i + window - 1;
+        const int low = std::min(lowToEnd[i], lowFromStart[last]);
+        const int high = std::max(highToEnd[i], highFromStart[last]);
+        if (high - low >= MIN_CONTRAST) {
+            thresholds[i] = (low + high) / 2.0;
         }
     }
     return thresholds;

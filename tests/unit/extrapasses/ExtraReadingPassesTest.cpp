@@ -219,6 +219,41 @@ TEST(ExtraReadingPassesTest, EachPassReportsPositionsInTheCallersPicture) {
     }
 }
 
+// On a screen-sized picture the scan lines mark the region of a symbol (long runs of bars
+// on several lines), and the region, cut out and read enlarged, reports its position in
+// the whole picture. Text and a table beside it mark nothing.
+TEST(ExtraReadingPassesTest, RegionsOfLongRunsAreReadEnlargedInPlace) {
+    const Sample& sample = samples()[2];  // EAN-13
+    const double left = 411.3;
+    const double top = 233.8;
+    PictureRenderer screen(960, 540);
+    screen.drawModules(modulesOf(sample), left, top, 1.25, 45);
+    for (int line = 0; line < 6; ++line) {
+        screen.drawTextLine(20, 20 + line * 30, 70, line % 2 == 0 ? 12 : 18, 40 + line);
+    }
+    for (int row = 0; row <= 5; ++row) {
+        screen.fillRectangle(40, 320 + row * 25, 300, 1);
+    }
+    for (int column = 0; column <= 6; ++column) {
+        screen.fillRectangle(40 + column * 50, 320, 1, 125);
+    }
+    const Image image = screen.toImage();
+    const ExtraReadingPasses passes(ALL_SYMBOLOGIES);
+    std::vector<ExtraReadingPasses::Region> regions;
+    passes.scanLines(image, &regions);
+    ASSERT_EQ(regions.size(), 1u);
+    const ExtraReadingPasses::Region& region = regions[0];
+    EXPECT_LT(region.left, left - 10);
+    EXPECT_GT(region.right, left + 95 * 1.25 + 10);
+    EXPECT_LE(region.top, top);
+    EXPECT_GE(region.bottom, top + 45);
+    const BarcodeDataArray results = passes.scanRegions(image, regions);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].getText(), sample.text);
+    EXPECT_NEAR(results[0].getX(), left, 1.5);
+    EXPECT_NEAR(results[0].getY(), top, 1.5);
+}
+
 // Symbols as screens show them after zooming by 125 or 150 per cent, JPEG compression or a
 // turn of 3 degrees, made with zint and ImageMagick (see scripts/hard-set.sh) and kept as
 // small fixtures: the two ordinary passes read none of them, the extra passes read each.
