@@ -4,20 +4,23 @@
 # text in N.txt beside it. Folders named falsepositives-* hold pictures without barcodes:
 # for them the count is how many pictures gave any reading at all.
 #
-#   scripts/accuracy.sh [-v] [-p PROGRAM] [FOLDER...]
+#   scripts/accuracy.sh [-v] [-p PROGRAM] [-x OPTION]... [FOLDER...]
 #
 # A FOLDER may hold pictures or folders of pictures; the default is the sample photographs
-# in ../shared/samples/photos. -v lists every picture that was not read right.
+# in ../shared/samples/photos. -v lists every picture that was not read right; -x passes an
+# option to the program (-x --strict reads with the reader's own two passes alone).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 program=build/release/cli/vorlinde-read
 verbose=false
-while getopts "vp:" option; do
+program_options=()
+while getopts "vp:x:" option; do
     case "$option" in
         v) verbose=true ;;
         p) program=$OPTARG ;;
-        *) echo "usage: $0 [-v] [-p PROGRAM] [FOLDER...]" >&2; exit 2 ;;
+        x) program_options+=("$OPTARG") ;;
+        *) echo "usage: $0 [-v] [-p PROGRAM] [-x OPTION]... [FOLDER...]" >&2; exit 2 ;;
     esac
 done
 shift $((OPTIND - 1))
@@ -106,7 +109,7 @@ normalise() {
 # Prints "right", "wrong", "missed" or "error" for one picture.
 judge() {
     local picture=$1 expected=$2 output status=0
-    output=$("$program" "$picture" 2>/dev/null) || status=$?
+    output=$("$program" ${program_options[@]+"${program_options[@]}"} "$picture" 2>/dev/null) || status=$?
     if [ "$status" -eq 1 ]; then
         echo error
     elif [ -z "$output" ]; then
@@ -133,7 +136,7 @@ report_folder() {
     while IFS= read -r picture; do
         count=$((count + 1))
         if [[ $name == falsepositives-* ]]; then
-            if [ -n "$("$program" "$picture" 2>/dev/null)" ]; then
+            if [ -n "$("$program" ${program_options[@]+"${program_options[@]}"} "$picture" 2>/dev/null)" ]; then
                 read_any=$((read_any + 1))
                 $verbose && echo "  $picture: read something" >&2
             fi
