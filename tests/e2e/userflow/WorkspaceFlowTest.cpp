@@ -55,9 +55,19 @@ class WorkspaceFlowTest : public UserFlowFixture {
         });
     }
 
-    // Picks the tool on the panel and drags it across the picture's rectangle.
+    // Picks the tool on the panel and drags it across the picture's rectangle. Under a heavy
+    // load a click now and then does not register; the user sees the button up and clicks
+    // again.
     void drawWith(int button, const QRect& rect) {
-        clickOn([button]() -> QWidget* { return mainScreen().SpeedButton(button); });
+        const auto tool = [button]() -> QWidget* { return mainScreen().SpeedButton(button); };
+        const auto picked = [button] {
+            return onGui<bool>([button] { return mainScreen().SpeedButton(button)->isChecked(); });
+        };
+        for (int attempt = 0; attempt < 2 && !picked(); ++attempt) {
+            clickOn(tool);
+            waitUntil(picked, 1000);
+        }
+        ASSERT_TRUE(picked()) << "the tool " << button << " is not picked";
         const auto onScreen = [](QPoint pixel) {
             return onGui<QPoint>([pixel] {
                 const ImageView* view = mainScreen().ImageView1();
@@ -110,7 +120,9 @@ TEST_F(WorkspaceFlowTest, CaptureZoomAnnotateRotateSaveAndPrint) {
                                           : nullptr;
                    return text != nullptr ? text->text() : QString();
                }) == QStringLiteral("WWW");
-    })) << "the box and the note with its text are not in the workspace";
+    })) << "the box and the note with its text are not in the workspace: "
+        << onGui<int>([] { return mainScreen().ImageView1()->annotationCount(); })
+        << " annotations";
 
     clickOn([]() -> QWidget* { return mainScreen().SpeedButton(18); });
     const QImage workspace =
