@@ -228,8 +228,7 @@ BarcodeDataArray ExtraReadingPasses::scan(const Image& image) const {
     const std::int64_t pixels =
         static_cast<std::int64_t>(image.getWidth()) * static_cast<std::int64_t>(image.getHeight());
     if (pixels <= SMALL_PICTURE_PIXELS) {
-        BarcodeDataArray results = plausibleOnly(scanEnlarged(image));
-        return results.empty() ? plausibleOnly(scanLines(image)) : results;
+        return scanWhole(image);
     }
     std::vector<Region> regions;
     BarcodeDataArray results = plausibleOnly(scanLines(image, &regions));
@@ -264,6 +263,11 @@ BarcodeDataArray ExtraReadingPasses::scanEnlarged(const Image& image) const {
     return results;
 }
 
+BarcodeDataArray ExtraReadingPasses::scanWhole(const Image& image) const {
+    BarcodeDataArray results = plausibleOnly(scanEnlarged(image));
+    return results.empty() ? plausibleOnly(scanLines(image)) : results;
+}
+
 BarcodeDataArray ExtraReadingPasses::scanRegions(const Image& image,
                                                  const std::vector<Region>& regions) const {
     BarcodeDataArray results;
@@ -279,7 +283,7 @@ BarcodeDataArray ExtraReadingPasses::scanRegions(const Image& image,
         }
         budget -= area;
         const Image part = cutOut(image, region);
-        for (BarcodeData& result : scanEnlarged(part)) {
+        for (BarcodeData& result : scanWhole(part)) {
             result.setX(result.getX() + region.left);
             result.setY(result.getY() + region.top);
             results.push_back(std::move(result));
@@ -346,11 +350,19 @@ BarcodeDataArray ExtraReadingPasses::scanLines(const Image& image,
         },
         findings);
     if (regions) {
+        // The regions crossed by the most lines first: a symbol's bars are taller than a
+        // line of text, whose words now and then give a long run too.
+        std::vector<std::pair<int, Region>> found;
         for (const Span& span : spansOfLongRuns(rows, step)) {
-            regions->push_back(regionAround(span, true, width, height));
+            found.emplace_back(span.runs * step, regionAround(span, true, width, height));
         }
         for (const Span& span : spansOfLongRuns(columns, columnStep)) {
-            regions->push_back(regionAround(span, false, width, height));
+            found.emplace_back(span.runs * columnStep, regionAround(span, false, width, height));
+        }
+        std::stable_sort(found.begin(), found.end(),
+                         [](const auto& a, const auto& b) { return a.first > b.first; });
+        for (const auto& [reach, region] : found) {
+            regions->push_back(region);
         }
     }
 

@@ -24,7 +24,7 @@ class Image;
 // Small pictures (selections) are enlarged three times, whole, and read with both passes.
 // Enlarging a whole screen would cost several times the ordinary passes, so on larger
 // pictures the scan lines come first, and only the regions where they met long runs of
-// bars on several lines are then cut out and read enlarged.
+// bars on several lines are then cut out and read as small pictures.
 class ExtraReadingPasses {
   public:
     explicit ExtraReadingPasses(std::int32_t symbologySet) : symbologies(symbologySet) {}
@@ -60,13 +60,17 @@ class ExtraReadingPasses {
     // both ordinary passes when small, twice with one pass otherwise, and not at all when
     // the enlargement would be too big for memory.
     BarcodeDataArray scanEnlarged(const Image& image) const;
-    // The scan lines; `regions`, when given, receives the regions worth enlarging.
+    // The scan lines; `regions`, when given, receives the regions worth reading enlarged,
+    // those crossed by more lines first.
     BarcodeDataArray scanLines(const Image& image, std::vector<Region>* regions = nullptr) const;
-    // The regions, each cut out and read enlarged, as long as their total area stays
-    // within a ninth of the picture; positions in the whole picture.
+    // The regions, each cut out and read as a small picture (enlarged, then along scan
+    // lines of every row and column), as long as their total area stays within a ninth of
+    // the picture; positions in the whole picture.
     BarcodeDataArray scanRegions(const Image& image, const std::vector<Region>& regions) const;
 
   private:
+    // The enlarged picture, then the scan lines when it gives nothing.
+    BarcodeDataArray scanWhole(const Image& image) const;
     std::int32_t symbologies;
 };
 
