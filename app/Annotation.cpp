@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPen>
 #include <QStyleOptionGraphicsItem>
+#include <algorithm>
+#include <cmath>
 
 namespace vorlinde {
 
@@ -26,6 +28,14 @@ void Annotation::paint(QPainter* painter, const QStyleOptionGraphicsItem* option
         painter->drawRect(boundingRect());
         painter->restore();
     }
+}
+
+QRectF Annotation::coveredPixels(QPointF from, QPointF to) {
+    const QPointF topLeft(std::floor(std::min(from.x(), to.x())),
+                          std::floor(std::min(from.y(), to.y())));
+    const QPointF bottomRight(std::floor(std::max(from.x(), to.x())) + 1.0,
+                              std::floor(std::max(from.y(), to.y())) + 1.0);
+    return QRectF(topLeft, bottomRight);
 }
 
 QPen Annotation::pen() const {

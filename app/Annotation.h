@@ -31,6 +31,9 @@ class Annotation : public QGraphicsItem {
     // The look of the annotation on the view and in a burnt copy.
     virtual void paintContent(QPainter& painter) const = 0;
     QPen pen() const;
+    // Every pixel from the one under `from` to the one under `to`, so that a box or a
+    // highlighter covers whole pixels whichever way it was drawn.
+    static QRectF coveredPixels(QPointF from, QPointF to);
 
   private:
     AnnotationStyle style_;

@@ -1,8 +1,6 @@
 #include "app/BoxAnnotation.h"
 
 #include <QPainter>
-#include <algorithm>
-#include <cmath>
 
 namespace vorlinde {
 
@@ -13,13 +11,7 @@ BoxAnnotation::BoxAnnotation(const AnnotationStyle& style, QPointF start)
 
 void BoxAnnotation::extendTo(QPointF point) {
     prepareGeometryChange();
-    // Every pixel from the one under the press to the one under the pointer, so that the
-    // highlighter covers whole pixels.
-    const QPointF topLeft(std::floor(std::min(start_.x(), point.x())),
-                          std::floor(std::min(start_.y(), point.y())));
-    const QPointF bottomRight(std::floor(std::max(start_.x(), point.x())) + 1.0,
-                              std::floor(std::max(start_.y(), point.y())) + 1.0);
-    rect_ = QRectF(topLeft, bottomRight);
+    rect_ = coveredPixels(start_, point);
 }
 
 bool BoxAnnotation::isDegenerate() const {

@@ -30,13 +30,9 @@ TextAnnotation::TextAnnotation(const AnnotationStyle& style, QPointF start)
 
 void TextAnnotation::extendTo(QPointF point) {
     prepareGeometryChange();
-    const QPointF topLeft(std::floor(std::min(start_.x(), point.x())),
-                          std::floor(std::min(start_.y(), point.y())));
-    const QPointF bottomRight(std::floor(std::max(start_.x(), point.x())) + 1.0,
-                              std::floor(std::max(start_.y(), point.y())) + 1.0);
-    rect_ = QRectF(topLeft, bottomRight);
+    rect_ = coveredPixels(start_, point);
     if (rect_.width() < 2 * TextMargin + 1 || rect_.height() < 2 * TextMargin + 1) {
-        rect_ = QRectF(topLeft, DefaultBox);
+        rect_ = QRectF(rect_.topLeft(), DefaultBox);
     }
     layoutText();
 }
