@@ -215,13 +215,11 @@ void Image::getGrayRow(int y, std::uint8_t* levels) const {
 
 namespace {
 
-// Packs the pixels of one row whose channel sum is at most `limit` into words, eight
+// Packs the pixels x = 0..count-1 of one row for which isDark(x) holds into words, eight
 // pixels to a byte with fixed shifts where the row allows.
-template <typename SumOf>
-void packDarkSums(int count, int limit, std::uint64_t* words, SumOf sumOf) {
-    const auto dark = [&](int x, int bit) {
-        return static_cast<std::uint64_t>(sumOf(x) <= limit) << bit;
-    };
+template <typename IsDark>
+void packDarkPixels(int count, std::uint64_t* words, IsDark isDark) {
+    const auto dark = [&](int x, int bit) { return static_cast<std::uint64_t>(isDark(x)) << bit; };
     int x0 = 0;
     for (; x0 + 64 <= count; x0 += 64) {
         std::uint64_t word = 0;
@@ -270,15 +268,15 @@ void Image::getDarkRow(int y, int threshold, std::uint64_t* words) const {
     const std::uint8_t* bytes = (written ? *written : *bitmap).scanLine(y);
     if (!written && mapped) {
         const std::uint8_t* map = channelMap.data();
-        packDarkSums(count, limit, words, [&](int x) {
+        packDarkPixels(count, words, [&](int x) {
             const std::uint8_t* pixel = bytes + static_cast<std::size_t>(x) * 3;
-            return map[pixel[0]] + map[pixel[1]] + map[pixel[2]];
+            return map[pixel[0]] + map[pixel[1]] + map[pixel[2]] <= limit;
         });
         return;
     }
-    packDarkSums(count, limit, words, [&](int x) {
+    packDarkPixels(count, words, [&](int x) {
         const std::uint8_t* pixel = bytes + static_cast<std::size_t>(x) * 3;
-        return pixel[0] + pixel[1] + pixel[2];
+        return pixel[0] + pixel[1] + pixel[2] <= limit;
     });
 }
 
@@ -376,15 +374,8 @@ void Image::setRowByThreshold(int y, const std::uint8_t* levels, int threshold) 
         }
         return;
     }
-    std::uint64_t* row = blackBits.data() + wordIndex(0, y);
-    for (int x0 = 0; x0 < width; x0 += 64) {
-        const int count = std::min(64, width - x0);
-        std::uint64_t word = 0;
-        for (int i = 0; i < count; ++i) {
-            word |= static_cast<std::uint64_t>(levels[x0 + i] <= threshold) << i;
-        }
-        row[x0 >> 6] = word;
-    }
+    packDarkPixels(width, blackBits.data() + wordIndex(0, y),
+                   [&](int x) { return levels[x] <= threshold; });
 }
 
 void Image::setVisited(const Point& point) {
