@@ -271,9 +271,10 @@ BarcodeDataArray ExtraReadingPasses::scanWhole(const Image& image) const {
 BarcodeDataArray ExtraReadingPasses::scanRegions(const Image& image,
                                                  const std::vector<Region>& regions) const {
     BarcodeDataArray results;
-    // Regions are read three times enlarged with both passes: up to a ninth of the picture
-    // that costs about as much as the ordinary passes over all of it.
-    std::int64_t budget = static_cast<std::int64_t>(image.getWidth()) * image.getHeight() / 9;
+    // Regions are read three times enlarged with both passes and then along every line:
+    // a sixteenth of the picture costs somewhat less than the ordinary passes over all of
+    // it, which keeps the whole scan of a screen without a barcode within four times theirs.
+    std::int64_t budget = static_cast<std::int64_t>(image.getWidth()) * image.getHeight() / 16;
     for (std::size_t i = 0; i < regions.size() && i < MAX_REGIONS; ++i) {
         const Region& region = regions[i];
         const std::int64_t area =

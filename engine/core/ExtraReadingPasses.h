@@ -46,7 +46,7 @@ class ExtraReadingPasses {
     // A scan-line run needs this many elements to mark a region, and at most this many
     // regions are read enlarged.
     static constexpr std::size_t MIN_REGION_ELEMENTS = 25;
-    static constexpr std::size_t MAX_REGIONS = 6;
+    static constexpr std::size_t MAX_REGIONS = 4;
 
     // A part of the picture: columns left .. right - 1, rows top .. bottom - 1.
     struct Region {
@@ -64,8 +64,8 @@ class ExtraReadingPasses {
     // those crossed by more lines first.
     BarcodeDataArray scanLines(const Image& image, std::vector<Region>* regions = nullptr) const;
     // The regions, each cut out and read as a small picture (enlarged, then along scan
-    // lines of every row and column), as long as their total area stays within a ninth of
-    // the picture; positions in the whole picture.
+    // lines of every row and column), as long as their total area stays within a
+    // sixteenth of the picture; positions in the whole picture.
     BarcodeDataArray scanRegions(const Image& image, const std::vector<Region>& regions) const;
 
   private:
