@@ -1,6 +1,7 @@
 #include "symbologies/CodeUPCEParser.h"
 
 #include "core/BarcodeData.h"
+#include "core/EngineUtil.h"
 #include "symbologies/UPCETables.h"
 
 namespace vorlinde {
@@ -8,6 +9,8 @@ namespace vorlinde {
 namespace {
 
 constexpr std::int32_t digitCount = 6;
+// The end guard's last bar, which is not read, and less than a character of noise.
+constexpr std::size_t elementsAfterLastGuard = 4;
 
 std::string digitOf(const PatternTable10& set, std::int32_t row) {
     return std::string(set[static_cast<std::size_t>(row)][0]);
@@ -92,6 +95,15 @@ bool CodeUPCEParser::parseUPCE() {
     const std::string guard = readGuard(5);
     if (guard != eanCentreGuard) {
         trace("Stop guard pattern of code UPCE not recognized: " + guard);
+        return false;
+    }
+    // The left half and centre guard of an EAN-13 or UPC-A symbol look exactly like a whole
+    // UPC-E symbol; a candidate that goes on for a character or more after the end guard's
+    // last bar is such a longer symbol, and reading its first half would be a misread.
+    const std::size_t following = widths.size() - static_cast<std::size_t>(position);
+    if (following > elementsAfterLastGuard) {
+        trace("Elements after the stop guard of code UPCE: " +
+              formatInteger(static_cast<std::int32_t>(following - 1)));
         return false;
     }
     const std::string tenDigits = expand(code);

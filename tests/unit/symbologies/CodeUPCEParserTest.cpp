@@ -116,6 +116,30 @@ TEST(CodeUPCEParserTest, FailuresTraceTheirMessages) {
     }
 }
 
+// The first half of an EAN-13 or UPC-A symbol up to its centre guard has the shape of a
+// whole UPC-E symbol; with the rest of the symbol behind it, it must not read as one.
+TEST(CodeUPCEParserTest, TheFirstHalfOfALongerSymbolIsNoUpcE) {
+    if (!ZintSymbol::available()) {
+        GTEST_SKIP() << "zint is not installed";
+    }
+    const std::string upceShaped = upce("425261", 4, 0);
+    const std::vector<std::optional<std::string>> longer = {
+        ZintSymbol::modules(ZintSymbol::UPCA, "03600029145"),
+        ZintSymbol::modules(ZintSymbol::EAN, "400638133393"),
+        // A UPC-E's guard and digits, then a centre guard and a right half of six zeros.
+        upceShaped.substr(0, upceShaped.size() - 6) + "11111" + "321132113211321132113211" + "111",
+    };
+    for (const std::optional<std::string>& modules : longer) {
+        ASSERT_TRUE(modules);
+        for (bool reversed : {false, true}) {
+            EXPECT_EQ(decode(*modules, reversed), std::nullopt) << *modules << reversed;
+        }
+    }
+    const test::TracedParse traced = parseTraced<CodeUPCEParser>(*longer[2]);
+    ASSERT_FALSE(traced.messages.empty());
+    EXPECT_EQ(traced.messages.front(), "Elements after the stop guard of code UPCE: 26");
+}
+
 TEST(CodeUPCEParserTest, TheFinalBarIsNotRead) {
     const std::string modules = upce("425261", 4, 0);
     EXPECT_EQ(
