@@ -232,21 +232,21 @@ void TfMainScreen::buildPanel() {
     auto* row = new PanelFlowLayout(panel);
     row->setContentsMargins(4, 2, 4, 2);
     row->setSpacing(2);
-    for (const PanelButton& spec : PanelButtons) {
+    for (const PanelButton& entry : PanelButtons) {
         auto* button = new QToolButton(panel);
-        button->setObjectName(QStringLiteral("SpeedButton%1").arg(spec.number));
-        button->setText(QString::fromLatin1(spec.caption));
-        button->setToolTip(QString::fromLatin1(spec.hint));
+        button->setObjectName(QStringLiteral("SpeedButton%1").arg(entry.number));
+        button->setText(QString::fromLatin1(entry.caption));
+        button->setToolTip(QString::fromLatin1(entry.hint));
         button->setAutoRaise(true);
-        button->setCheckable(spec.grouped);
+        button->setCheckable(entry.grouped);
         button->setFocusPolicy(Qt::NoFocus);
-        if (spec.number == 20) {
+        if (entry.number == 20) {
             connect(button, &QToolButton::clicked, this, &TfMainScreen::readBarcodeClicked);
         } else {
-            connect(button, &QToolButton::clicked, this, actions.at(spec.number));
+            connect(button, &QToolButton::clicked, this, actions.at(entry.number));
         }
         row->addWidget(button);
-        panel_->speedButtons[spec.number] = button;
+        panel_->speedButtons[entry.number] = button;
     }
     panel_->speedButtons.at(16)->setChecked(true);
 
@@ -543,9 +543,9 @@ void TfMainScreen::closeEvent(QCloseEvent* event) {
 }
 
 void TfMainScreen::pressGrouped(QToolButton* button) {
-    for (const PanelButton& spec : PanelButtons) {
-        if (spec.grouped) {
-            SpeedButton(spec.number)->setChecked(SpeedButton(spec.number) == button);
+    for (const PanelButton& entry : PanelButtons) {
+        if (entry.grouped) {
+            SpeedButton(entry.number)->setChecked(SpeedButton(entry.number) == button);
         }
     }
 }

@@ -30,7 +30,7 @@ namespace {
 
 using TfMainScreenTest = WorkspaceFixture;
 
-TEST_F(TfMainScreenTest, StartsAsTheDesignSays) {
+TEST_F(TfMainScreenTest, StartsWithItsInitialCaptionModesAndColours) {
     EXPECT_EQ(screen->windowTitle(), QStringLiteral("GMainScren"));
     EXPECT_EQ(screen->CurrentFileName(), QStringLiteral("Capture1.jpg"));
     EXPECT_TRUE(screen->windowFlags() & Qt::FramelessWindowHint);
