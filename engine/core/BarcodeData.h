@@ -18,12 +18,14 @@ constexpr std::int32_t IDENTCODE = 128;
 constexpr std::int32_t ALL_SYMBOLOGIES = 255;
 
 // True when `flag` is a member of the symbology set `set`.
-constexpr bool hasSymbology(std::int32_t set, std::int32_t flag) { return (set & flag) > 0; }
+constexpr bool hasSymbology(std::int32_t set, std::int32_t flag) {
+    return (set & flag) > 0;
+}
 
 // One decoded barcode: its symbology flag, its text (with the "~~" and "~dNNN" escapes)
 // and its position in the scanned picture.
 class BarcodeData {
-public:
+  public:
     std::int32_t getSymbology() const { return symbology; }
     void setSymbology(std::int32_t value) { symbology = value; }
     std::string getText() const { return text; }
@@ -35,7 +37,7 @@ public:
 
     bool operator==(const BarcodeData&) const = default;
 
-private:
+  private:
     std::int32_t symbology = CODE128;
     std::string text;
     std::int32_t x = 0;

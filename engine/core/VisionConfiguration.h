@@ -7,7 +7,7 @@ namespace vorlinde {
 // The engine's process-wide limits and its debug switch. Engine objects copy what they
 // need in their constructors, so a change only reaches objects built afterwards.
 class VisionConfiguration {
-public:
+  public:
     bool debug = false;
     std::int32_t maxBarLength = 1500;
     std::int32_t minBarLength = 15;

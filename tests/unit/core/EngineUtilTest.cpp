@@ -47,9 +47,14 @@ TEST(EngineUtilTest, FormatInteger) {
 }
 
 TEST(EngineUtilTest, ParseIntegerAcceptsDecimalIntegers) {
-    const std::vector<std::pair<std::string, std::int32_t>> cases = {
-        {"0", 0}, {"7", 7}, {"42", 42}, {"-12", -12}, {"+3", 3},
-        {"2147483647", INT32_MAX}, {"-2147483648", INT32_MIN}, {"007", 7}};
+    const std::vector<std::pair<std::string, std::int32_t>> cases = {{"0", 0},
+                                                                     {"7", 7},
+                                                                     {"42", 42},
+                                                                     {"-12", -12},
+                                                                     {"+3", 3},
+                                                                     {"2147483647", INT32_MAX},
+                                                                     {"-2147483648", INT32_MIN},
+                                                                     {"007", 7}};
     for (const auto& [text, value] : cases) {
         EXPECT_EQ(parseInteger(text), value) << text;
     }
@@ -66,12 +71,9 @@ TEST(EngineUtilTest, ParseIntegerRejectsEverythingElse) {
 
 TEST(EngineUtilTest, FormatDoubleUsesTheFixedScientificForm) {
     const std::vector<std::pair<double, std::string>> cases = {
-        {1.5, " 1.50000000000000E+0000"},
-        {-1.5, "-1.50000000000000E+0000"},
-        {0.0, " 0.00000000000000E+0000"},
-        {123456.0, " 1.23456000000000E+0005"},
-        {0.001, " 1.00000000000000E-0003"},
-        {1e300, " 1.00000000000000E+0300"},
+        {1.5, " 1.50000000000000E+0000"},   {-1.5, "-1.50000000000000E+0000"},
+        {0.0, " 0.00000000000000E+0000"},   {123456.0, " 1.23456000000000E+0005"},
+        {0.001, " 1.00000000000000E-0003"}, {1e300, " 1.00000000000000E+0300"},
     };
     for (const auto& [value, text] : cases) {
         EXPECT_EQ(formatDouble(value), text);

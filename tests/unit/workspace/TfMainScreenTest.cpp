@@ -22,8 +22,8 @@
 #include "WorkspaceFixture.h"
 #include "app/Annotation.h"
 #include "app/ImageView.h"
-#include "app/TfImageManipulation.h"
 #include "app/TextAnnotation.h"
+#include "app/TfImageManipulation.h"
 
 namespace vorlinde {
 namespace {
