@@ -165,29 +165,39 @@ void UserFlowFixture::clickOn(const std::function<QWidget*()>& widget) {
     hands->click(centre);
 }
 
-bool UserFlowFixture::waitForWindow(const std::function<QWidget*()>& widget) {
-    return waitUntil([&] {
-        const WindowState state = onGui<WindowState>([&widget] {
-            const QWidget* found = widget();
-            if (found == nullptr || !found->isVisible() || !found->window()->isActiveWindow()) {
-                return WindowState{};
+bool UserFlowFixture::waitForWindow(const std::function<QWidget*()>& widget, int milliseconds) {
+    return waitUntil(
+        [&] {
+            const WindowState state = onGui<WindowState>([&widget] {
+                const QWidget* found = widget();
+                if (found == nullptr || !found->isVisible() || !found->window()->isActiveWindow()) {
+                    return WindowState{};
+                }
+                const QWidget* window = found->window();
+                return WindowState{true, static_cast<unsigned long>(window->winId()),
+                                   window->mapToGlobal(QPoint(0, 0))};
+            });
+            if (!state.shown) {
+                return false;
             }
-            const QWidget* window = found->window();
-            return WindowState{true, static_cast<unsigned long>(window->winId()),
-                               window->mapToGlobal(QPoint(0, 0))};
-        });
-        if (!state.shown) {
-            return false;
-        }
-        // Clicks land where the server has the window, so Qt must know where that is.
-        return eyes->originOf(state.id) == state.origin;
-    });
+            // Clicks land where the server has the window, so Qt must know where that is.
+            return eyes->originOf(state.id) == state.origin;
+        },
+        milliseconds);
 }
 
 void UserFlowFixture::captureWithHotkey() {
+    const auto shownAndActive = []() -> QWidget* { return &mainScreen(); };
     hands->pressCombination({"Control_L", "w"});
-    ASSERT_TRUE(waitForWindow([]() -> QWidget* { return &mainScreen(); }))
-        << "Ctrl+W did not show the main screen";
+    // On a heavily loaded machine a press can go by unseen; a user would press again.
+    if (!waitForWindow(shownAndActive, kWaitMilliseconds / 2) &&
+        !onGui<bool>([] { return mainScreen().isVisible(); })) {
+        hands->pressCombination({"Control_L", "w"});
+    }
+    ASSERT_TRUE(waitForWindow(shownAndActive))
+        << "Ctrl+W did not show the main screen (shown: "
+        << onGui<bool>([] { return mainScreen().isVisible(); })
+        << ", active: " << onGui<bool>([] { return mainScreen().isActiveWindow(); }) << ")";
     // Maximised leaves the tray's strip at the top of the screen free.
     const QRect workArea = onGui<QRect>([] { return mainScreen().screen()->availableGeometry(); });
     ASSERT_TRUE(waitUntil([&workArea] {

@@ -60,7 +60,8 @@ class UserFlowFixture : public testing::Test {
     void clickOn(const std::function<QWidget*()>& widget);
     // Waits until the widget's window is shown, placed by the window manager where the
     // application thinks it is, and active.
-    bool waitForWindow(const std::function<QWidget*()>& window);
+    bool waitForWindow(const std::function<QWidget*()>& window,
+                       int milliseconds = kWaitMilliseconds);
 
     // Presses Ctrl+W and waits for the maximised main screen showing the new capture.
     void captureWithHotkey();
