@@ -71,16 +71,29 @@ Barcode1DReader::Barcode1DReader() : debug(configuration().debug) {}
 BarcodeDataArray Barcode1DReader::scan(const Image& image) {
     BarcodeDataArray results = scanInternal(image);
     if (results.empty()) {
-        // A fresh copy from the picture's bitmap, with the stretch the other way. A picture
-        // drawn without a bitmap is copied as it is rather than lost to a blank copy.
-        Image copy = image.getBitmap() ? std::move(*image.getCopy()) : copyPixels(image);
         contrastStretch = !contrastStretch;
-        results = scanOwned(copy);
+        if (!secondPassRepeatsFirst(image)) {
+            // A fresh copy from the picture's bitmap, with the stretch the other way. A
+            // picture drawn without a bitmap is copied as it is rather than lost to a blank
+            // copy.
+            Image copy = image.getBitmap() ? std::move(*image.getCopy()) : copyPixels(image);
+            results = scanOwned(copy);
+        }
     }
     if (results.empty() && extraPasses) {
         results = ExtraReadingPasses(symbologies).scan(image);
     }
     return results;
+}
+
+bool Barcode1DReader::secondPassRepeatsFirst(const Image& image) const {
+    // The second pass sees the same colours as the first when its copy shows the picture's
+    // current colours and the stretch, on in one of the two passes, maps nothing. The
+    // passes are deterministic, so it would find nothing again; most screens without a
+    // barcode end here, their dark pixels being fewer than the stretch clips. A debugging
+    // run still runs it for its traces.
+    const bool copyShowsSameColours = !image.getBitmap() || image.showsBitmapColours();
+    return !debug && copyShowsSameColours && !Histogram(image).stretchMapsColours();
 }
 
 BarcodeDataArray Barcode1DReader::scanInternal(const Image& image) {

@@ -21,7 +21,8 @@ class Image;
 // A pass binarises the picture, cuts it into black regions, groups bar-shaped regions into
 // candidates and offers each candidate's widths to the parsers in a fixed order. When a
 // whole pass finds nothing, a second pass runs on a fresh copy of the picture with the
-// contrast stretch switched the other way. When both passes find nothing, the extra
+// contrast stretch switched the other way, unless it would see exactly the colours the first
+// pass saw (then it could only find nothing again). When both passes find nothing, the extra
 // reading passes (ExtraReadingPasses) try the picture once more in ways of their own;
 // they never change a result of the two passes and can be switched off. The caller's
 // picture is never changed.
@@ -66,6 +67,8 @@ class Barcode1DReader {
   private:
     // A pass over a picture that this reader may change (stretched in place).
     BarcodeDataArray scanOwned(Image& image);
+    // Whether a second pass over `image` would see exactly the colours the first saw.
+    bool secondPassRepeatsFirst(const Image& image) const;
     // Binarisation, regions, candidates, widths and the parser cascade.
     BarcodeDataArray scanPicture(const Image& image);
     // The first enabled parser in cascade order that decodes the widths wins.

@@ -76,12 +76,11 @@ int Histogram::getThreshold() const {
     return static_cast<int>(threshold);
 }
 
-void Histogram::stretchContrast() {
-    if (!writable) {
-        throw std::logic_error("Histogram::stretchContrast needs a writable image");
+Histogram::StretchRange Histogram::stretchRange() const {
+    std::int64_t pixels = 0;
+    for (std::int64_t count : counts) {
+        pixels += count;
     }
-    const std::int64_t pixels =
-        static_cast<std::int64_t>(writable->getWidth()) * writable->getHeight();
     const double cut = roundHalfEven(static_cast<double>(pixels * 10) / 200.0);
 
     int low = 0;
@@ -96,6 +95,19 @@ void Histogram::stretchContrast() {
         --high;
         total += counts[static_cast<std::size_t>(high)];
     }
+    return {low, high};
+}
+
+bool Histogram::stretchMapsColours() const {
+    const StretchRange range = stretchRange();
+    return range.high > range.low;
+}
+
+void Histogram::stretchContrast() {
+    if (!writable) {
+        throw std::logic_error("Histogram::stretchContrast needs a writable image");
+    }
+    const auto [low, high] = stretchRange();
     if (high <= low) {
         return;
     }

@@ -33,8 +33,19 @@ class Histogram {
     // end; each channel goes through the same table. A picture whose clipped range is empty
     // (a single grey level, no pixels) is left unchanged.
     void stretchContrast();
+    // Whether stretchContrast would map the colours at all: false exactly when the clipped
+    // range is empty, as for a white screen whose darker pixels are fewer than the clipped
+    // 5 per cent. (A mapping may still happen to leave every colour as it was.)
+    bool stretchMapsColours() const;
 
   private:
+    // The clipped range [low, high] of the stretch; empty when high <= low.
+    struct StretchRange {
+        int low;
+        int high;
+    };
+    StretchRange stretchRange() const;
+
     std::array<std::int64_t, 256> counts{};
     const Image* source;
     Image* writable;

@@ -48,6 +48,9 @@ class Image {
     int getHeight() const { return height; }
     // The bitmap the image was built from, or nullptr for a blank image.
     const Bitmap* getBitmap() const { return bitmap.get(); }
+    // Whether getCopy gives exactly this image's colours: nothing has been written or
+    // mapped since the bitmap was loaded. Always false for a blank image.
+    bool showsBitmapColours() const { return bitmap && !mapped && !written; }
 
     // The colour at (x, y); WHITE outside the image.
     std::uint32_t getPixel(int x, int y) const {
@@ -145,7 +148,6 @@ class Image {
         std::once_flag counted;
         std::array<std::int64_t, 256> counts{};
     };
-    bool showsBitmapColours() const { return bitmap && !mapped && !written; }
     std::array<std::int64_t, 256> countRows() const;
 
     // Shared with copies; never written.

@@ -103,6 +103,37 @@ TEST(HistogramTest, StretchLeavesSingleLevelAndEmptyPicturesUnchanged) {
     EXPECT_NO_THROW(Histogram(empty).stretchContrast());
 }
 
+// A reader skips its second pass when the stretch would map nothing, so "maps nothing"
+// must mean the stretch leaves every pixel as it was. Cut = Round(5 % of 100) = 5 pixels.
+TEST(HistogramTest, StretchMapsColoursOnlyWhenTheClippedRangeIsNotEmpty) {
+    struct Case {
+        std::vector<std::pair<int, int>> levels;
+        bool maps;
+    };
+    const std::vector<Case> cases = {
+        {{{20, 10}, {100, 80}, {180, 10}}, true},
+        {{{77, 100}}, false},
+        {{{0, 4}, {255, 96}}, false},            // dark text under the cut: low reaches 255
+        {{{0, 3}, {128, 2}, {255, 95}}, false},  // exactly the cut is still clipped
+        {{{0, 3}, {128, 3}, {255, 94}}, true},   // one pixel over it: low 128
+        {{{0, 6}, {255, 94}}, true},             // low 0, high 255
+        {{{0, 96}, {255, 4}}, false},            // white under the cut: high falls to 0
+    };
+    for (const Case& c : cases) {
+        const auto image = grayPicture(c.levels);
+        EXPECT_EQ(Histogram(*image).stretchMapsColours(), c.maps) << c.levels.front().second;
+        if (!c.maps) {
+            const auto before = grayPicture(c.levels);
+            Histogram(*image).stretchContrast();
+            for (int y = 0; y < image->getHeight(); ++y) {
+                for (int x = 0; x < image->getWidth(); ++x) {
+                    ASSERT_EQ(image->getPixel(x, y), before->getPixel(x, y)) << x << "," << y;
+                }
+            }
+        }
+    }
+}
+
 TEST(HistogramTest, StretchNeedsAWritableImage) {
     const auto image = grayPicture({{20, 50}, {200, 50}});
     const Image& readOnly = *image;

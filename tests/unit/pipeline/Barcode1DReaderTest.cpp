@@ -10,6 +10,7 @@
 
 #include "core/EngineUtil.h"
 #include "core/VisionConfiguration.h"
+#include "image/Histogram.h"
 #include "image/Image.h"
 #include "support/PictureRenderer.h"
 #include "support/ZintEncoder.h"
@@ -224,6 +225,42 @@ TEST(Barcode1DReaderTest, SecondPassReadsAPictureWithoutBitmap) {
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results[0].getText(), "Faded 128");
     EXPECT_TRUE(showsRenderedPicture(image, renderer));
+}
+
+// The second pass works on a copy rebuilt from the bitmap. A picture whose colours were
+// written over after loading (here all white, which the stretch leaves alone) shows the first
+// pass nothing, yet the second pass must still run and read the bitmap's symbol.
+TEST(Barcode1DReaderTest, SecondPassRunsWhenThePictureWasWrittenOver) {
+    const Symbol symbol{"Hidden 128", 40.3, 30, 2, 70};
+    PictureRenderer renderer(400, 200);
+    symbol.draw(renderer);
+    Image image = renderer.toImage();
+    for (int y = 0; y < image.getHeight(); ++y) {
+        for (int x = 0; x < image.getWidth(); ++x) {
+            image.setPixel(x, y, WHITE);
+        }
+    }
+    Barcode1DReader reader;
+    reader.setExtraPasses(false);
+    BarcodeDataArray results = reader.scan(image);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].getText(), "Hidden 128");
+    EXPECT_TRUE(reader.getContrastStretch());
+}
+
+// A screen of text whose dark pixels are fewer than the stretch clips: the stretch maps
+// nothing, so the second pass is left out; the switch still turns over, as after a pass.
+TEST(Barcode1DReaderTest, SecondPassThatWouldSeeTheSameColoursIsLeftOut) {
+    PictureRenderer renderer(400, 200);
+    renderer.drawTextLine(10, 20, 20, 12, 3);
+    Image image = renderer.toImage();
+    ASSERT_FALSE(Histogram(image).stretchMapsColours()) << "the picture must be mostly white";
+    Barcode1DReader reader;
+    reader.setExtraPasses(false);
+    EXPECT_TRUE(reader.scan(image).empty());
+    EXPECT_TRUE(reader.getContrastStretch());
+    EXPECT_TRUE(reader.scan(image).empty()) << "a reused reader starts with the stretch on";
+    EXPECT_FALSE(reader.getContrastStretch());
 }
 
 TEST(Barcode1DReaderTest, EmptySymbologySetReadsNothingAfterTwoPasses) {
