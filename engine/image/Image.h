@@ -100,6 +100,12 @@ class Image {
     // WHITE elsewhere.
     void setRowBits(int y, const std::uint64_t* words);
 
+    // The bits of row y (0..height-1) of an image that keeps its pixels as bits, laid out
+    // as getDarkRow's (set for BLACK); nullptr when it keeps colours instead.
+    const std::uint64_t* blackRowBits(int y) const {
+        return blackBits.empty() ? nullptr : blackBits.data() + wordIndex(0, y);
+    }
+
     // (Re)creates the visit marks, all clear. The other mark operations need it called
     // first and take coordinates inside the image (rounded for points).
     void resetVisited();

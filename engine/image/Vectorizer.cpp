@@ -1,9 +1,11 @@
 #include "image/Vectorizer.h"
 
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "core/VisionConfiguration.h"
+#include "image/RegionSizes.h"
 
 namespace vorlinde {
 
@@ -13,12 +15,23 @@ Vectorizer::Vectorizer()
 VectorizedImage Vectorizer::vectorize(Image& image) {
     std::vector<std::unique_ptr<ImageObject>> kept;
     image.resetVisited();
-    scanX = 0;
-    scanY = 0;
-    while (std::unique_ptr<ImageObject> object = nextObject(image)) {
-        std::int32_t pixels = object->getPixelCount();
-        if (minPixels < pixels && pixels < maxPixels) {
-            kept.push_back(std::move(object));
+    if (std::optional<std::vector<RegionSizes::Region>> regions = RegionSizes::of(image)) {
+        // The sizes are known beforehand, so only the regions kept are walked. Each walk
+        // follows its own region's pixels only, so skipping the others changes no walk.
+        for (const RegionSizes::Region& region : *regions) {
+            if (minPixels < region.pixels && region.pixels < maxPixels) {
+                image.setVisited(region.x, region.y);
+                kept.push_back(std::make_unique<ImageObject>(image, Point(region.x, region.y)));
+            }
+        }
+    } else {
+        scanX = 0;
+        scanY = 0;
+        while (std::unique_ptr<ImageObject> object = nextObject(image)) {
+            std::int32_t pixels = object->getPixelCount();
+            if (minPixels < pixels && pixels < maxPixels) {
+                kept.push_back(std::move(object));
+            }
         }
     }
     image.resetVisited();

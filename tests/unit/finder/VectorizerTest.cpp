@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <ostream>
 #include <random>
 #include <utility>
 #include <vector>
@@ -128,11 +130,42 @@ TEST(VectorizerTest, LeavesEveryVisitMarkClear) {
     }
 }
 
+// What the later stages read of a region, to compare regions found in different ways.
+struct RegionSummary {
+    Point start;
+    Point center;
+    Point nearest;
+    int pixels;
+    std::vector<Point> border;
+    std::vector<double> fit;  // line and axis end points, axis length
+
+    explicit RegionSummary(ImageObject& object)
+        : start(object.getStart()),
+          center(object.getCenter()),
+          nearest(object.getNearest()),
+          pixels(object.getPixelCount()),
+          border(object.getBorder()) {
+        object.computeAxis();
+        const ImageObject& fitted = object;
+        for (const Line* line : {fitted.getLine(), fitted.getAxis()}) {
+            fit.insert(fit.end(), {line->x1(), line->y1(), line->x2(), line->y2()});
+        }
+        fit.push_back(object.getAxisLength());
+    }
+    bool operator==(const RegionSummary&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const RegionSummary& region) {
+    return out << "region at (" << region.start.x << ", " << region.start.y << ") of "
+               << region.pixels << " pixels";
+}
+
 // The raster scan written out as described: every call starts again at column 0 of the row
-// where the last region began. The vectorizer resumes where it stopped instead; the regions
-// must come out the same.
-std::vector<std::pair<Point, int>> regionsByRestartingScan(Image& image) {
-    std::vector<std::pair<Point, int>> regions;
+// where the last region began, and every region is walked, kept or not. The vectorizer
+// resumes where it stopped and walks only the regions it keeps; the regions must come out
+// the same.
+std::vector<RegionSummary> regionsByRestartingScan(Image& image) {
+    std::vector<RegionSummary> regions;
     image.resetVisited();
     int scanY = 0;
     while (true) {
@@ -154,31 +187,62 @@ std::vector<std::pair<Point, int>> regionsByRestartingScan(Image& image) {
             break;
         }
         if (30 < found->getPixelCount() && found->getPixelCount() < 90000) {
-            regions.emplace_back(found->getStart(), found->getPixelCount());
+            regions.emplace_back(*found);
         }
     }
     image.resetVisited();
     return regions;
 }
 
-TEST(VectorizerTest, ResumingTheScanFindsTheSameRegions) {
-    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+std::vector<RegionSummary> regionsOf(VectorizedImage& vectorized) {
+    std::vector<RegionSummary> regions;
+    for (const auto& object : vectorized.getObjects()) {
+        regions.emplace_back(*object);
+    }
+    return regions;
+}
+
+// Rectangles of every size, and speckle dense enough to join into large, ragged regions
+// of every shape (diagonal links, holes, rows that cross word boundaries); picture widths
+// around the 64-pixel words the rows are kept in.
+TEST(VectorizerTest, FindsTheSameRegionsAsAFullRasterScan) {
+    const int widths[] = {1, 63, 64, 65, 150, 200};
+    for (std::uint32_t seed = 1; seed <= 60; ++seed) {
         std::mt19937 random(seed);
         auto pick = [&](int low, int high) {
             return std::uniform_int_distribution<int>(low, high)(random);
         };
-        BarPicture picture(150, 120);
-        for (int i = pick(5, 60); i > 0; --i) {
-            picture.fill(pick(-5, 149), pick(-5, 119), pick(1, 20), pick(1, 30));
+        const int width = widths[seed % std::size(widths)];
+        BarPicture picture(width, 120);
+        if (seed % 2 == 0) {
+            for (int i = pick(5, 60); i > 0; --i) {
+                picture.fill(pick(-5, width - 1), pick(-5, 119), pick(1, 20), pick(1, 30));
+            }
+        } else {
+            std::bernoulli_distribution black(0.2 + 0.1 * (seed % 5));
+            for (int y = 0; y < 120; ++y) {
+                for (int x = 0; x < width; ++x) {
+                    if (black(random)) {
+                        picture.fill(x, y, 1, 1);
+                    }
+                }
+            }
         }
-        std::vector<std::pair<Point, int>> expected = regionsByRestartingScan(picture.get());
+        std::vector<RegionSummary> expected = regionsByRestartingScan(picture.get());
         VectorizedImage vectorized = picture.vectorize();
-        std::vector<std::pair<Point, int>> found;
-        for (const auto& object : vectorized.getObjects()) {
-            found.emplace_back(object->getStart(), object->getPixelCount());
-        }
-        ASSERT_EQ(found, expected) << "seed " << seed;
+        ASSERT_EQ(regionsOf(vectorized), expected) << "seed " << seed;
     }
+}
+
+// A picture that keeps colours rather than bits takes the raster scan itself.
+TEST(VectorizerTest, PictureWithColoursFindsTheSameRegions) {
+    BarPicture picture(90, 60);
+    picture.fill(5, 5, 3, 40).fill(20, 10, 30, 2).fill(60, 0, 2, 2);
+    picture.get().setPixel(80, 50, 0x808080);
+    std::vector<RegionSummary> expected = regionsByRestartingScan(picture.get());
+    ASSERT_EQ(expected.size(), 2u);
+    VectorizedImage vectorized = picture.vectorize();
+    EXPECT_EQ(regionsOf(vectorized), expected);
 }
 
 }  // namespace
