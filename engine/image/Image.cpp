@@ -266,6 +266,17 @@ void Image::getDarkRow(int y, int threshold, std::uint64_t* words) const {
         ++limit;
     }
     const std::uint8_t* bytes = (written ? *written : *bitmap).scanLine(y);
+    if (showsMappedGreyBitmap()) {
+        // One channel tells a grey pixel's colour.
+        std::array<std::uint8_t, 256> darkByLevel{};
+        for (std::size_t level = 0; level < darkByLevel.size(); ++level) {
+            darkByLevel[level] = 3 * channelMap[level] <= limit ? 1 : 0;
+        }
+        packDarkPixels(count, words, [&](int x) {
+            return darkByLevel[bytes[static_cast<std::size_t>(x) * 3]] != 0;
+        });
+        return;
+    }
     if (!written && mapped) {
         const std::uint8_t* map = channelMap.data();
         packDarkPixels(count, words, [&](int x) {
@@ -301,12 +312,39 @@ std::array<std::int64_t, 256> Image::countRows() const {
 }
 
 std::array<std::int64_t, 256> Image::countGrayLevels() const {
+    if (showsMappedGreyBitmap()) {
+        // The contrast stretch's second pass over a grey screen: no pixel is read again.
+        const std::array<std::int64_t, 256> own = getCopy()->countGrayLevels();
+        std::array<std::int64_t, 256> counts{};
+        for (std::size_t level = 0; level < own.size(); ++level) {
+            counts[channelMap[level]] += own[level];
+        }
+        return counts;
+    }
     if (!showsBitmapColours()) {
         return countRows();
     }
     BitmapGrayCounts& shared = *bitmapCounts;
     std::call_once(shared.counted, [&] { shared.counts = countRows(); });
     return shared.counts;
+}
+
+bool Image::bitmapIsGrey() const {
+    BitmapGrayCounts& shared = *bitmapCounts;
+    std::call_once(shared.examined, [&] {
+        shared.grey = true;
+        const std::size_t rowBytes = static_cast<std::size_t>(width) * 3;
+        for (int y = 0; y < height && shared.grey; ++y) {
+            const std::uint8_t* bytes = bitmap->scanLine(y);
+            unsigned difference = 0;
+            for (std::size_t i = 0; i < rowBytes; i += 3) {
+                difference |= static_cast<unsigned>(bytes[i] ^ bytes[i + 1]) |
+                              static_cast<unsigned>(bytes[i + 1] ^ bytes[i + 2]);
+            }
+            shared.grey = difference == 0;
+        }
+    });
+    return shared.grey;
 }
 
 void Image::offerGrayLevelCounts(const std::array<std::int64_t, 256>& counts) const {

@@ -89,6 +89,10 @@ class Image {
     // colours (nothing mapped or written) the count is made once and shared with the
     // copies of the image, which show the same colours; any thread may ask.
     std::array<std::int64_t, 256> countGrayLevels() const;
+    // Whether countGrayLevels answers without reading the pixels again: a grey bitmap shown
+    // through a channel mapping (the contrast stretch), whose counts follow from the
+    // bitmap's own.
+    bool countsGrayLevelsWithoutReading() const { return showsMappedGreyBitmap(); }
     // Hands over counts made elsewhere of exactly this image's current grey levels, so
     // that countGrayLevels need not count again.
     void offerGrayLevelCounts(const std::array<std::int64_t, 256>& counts) const;
@@ -149,11 +153,18 @@ class Image {
     std::uint32_t colorAt(int x, int y) const;
     std::uint32_t bitmapColor(int x, int y) const;
 
-    // The grey-level counts of a bitmap's own colours, made at most once.
+    // What is learnt of a bitmap's own colours, each at most once, and shared with the
+    // image's copies: their grey-level counts, and whether every pixel is grey (R = G = B).
     struct BitmapGrayCounts {
         std::once_flag counted;
         std::array<std::int64_t, 256> counts{};
+        std::once_flag examined;
+        bool grey = false;
     };
+    bool bitmapIsGrey() const;
+    // A grey pixel (v, v, v) reads as (m[v], m[v], m[v]) through a channel mapping m, whose
+    // grey level is m[v]: such an image's grey levels follow from the bitmap's own.
+    bool showsMappedGreyBitmap() const { return bitmap && mapped && !written && bitmapIsGrey(); }
     std::array<std::int64_t, 256> countRows() const;
 
     // Shared with copies; never written.

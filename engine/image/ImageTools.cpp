@@ -22,7 +22,8 @@ std::unique_ptr<Image> binarize(const Image& image) {
     const int width = image.getWidth();
     const int height = image.getHeight();
     const auto rowLength = static_cast<std::size_t>(width);
-    const bool keepLevels = std::int64_t{width} * height <= KEPT_LEVELS_MAX_PIXELS;
+    const bool keepLevels = std::int64_t{width} * height <= KEPT_LEVELS_MAX_PIXELS &&
+                            !image.countsGrayLevelsWithoutReading();
     std::vector<std::uint8_t> levels(keepLevels ? rowLength * static_cast<std::size_t>(height)
                                                 : rowLength);
     const auto rowOf = [&](int y) {
@@ -36,7 +37,8 @@ std::unique_ptr<Image> binarize(const Image& image) {
         }
         image.offerGrayLevelCounts(counts);
     } else {
-        // A picture's own colours are counted once for all its passes.
+        // A picture's own colours are counted once for all its passes, and a stretched grey
+        // picture's follow from them.
         counts = image.countGrayLevels();
     }
     const int threshold = Histogram(counts).getThreshold();

@@ -358,9 +358,14 @@ TEST(ImageTest, FindsTheFirstUnmarkedBlackPixelAsThePlainSearch) {
 
 // The threshold straight into bits, for every way an image keeps its pixels: the dark bits
 // must be those of the grey levels at or below the threshold, and nothing past the row.
-TEST(ImageTest, DarkRowIsTheGreyRowAtTheThreshold) {
+// Pictures of every kind of colour source, 131 pixels wide (rows end inside a word): a
+// bitmap, a mapped bitmap, a written one, a blank one with bits, and grey bitmaps shown
+// through a table that is not even monotonic (grey pictures take shortcuts), one of them
+// with a single coloured pixel in its last row (which must not take them).
+std::vector<std::pair<std::string, std::unique_ptr<Image>>> picturesOfEveryKind() {
     std::mt19937 random(17);
     std::uniform_int_distribution<std::uint32_t> colour(0, 0xFFFFFF);
+    std::uniform_int_distribution<int> anyLevel(0, 255);
     const int width = 131;
     const auto picture = [&] {
         return paintedBitmap(width, 3, [&](int, int) { return colour(random); });
@@ -377,6 +382,36 @@ TEST(ImageTest, DarkRowIsTheGreyRowAtTheThreshold) {
     images.back().second->setPixel(5, 1, 0x102030);
     images.emplace_back("blank",
                         blackWhiteImage(width, 3, [&](int x, int y) { return (x * y) % 3 == 1; }));
+    std::array<std::uint8_t, 256> shuffled{};
+    for (std::uint8_t& entry : shuffled) {
+        entry = static_cast<std::uint8_t>(anyLevel(random));
+    }
+    for (bool oneColoured : {false, true}) {
+        auto bitmap = paintedBitmap(width, 3, [&](int x, int y) {
+            return oneColoured && x == width - 1 && y == 2 ? 0x203040 : gray(anyLevel(random));
+        });
+        auto image = std::make_unique<Image>(std::move(bitmap));
+        image->mapChannels(shuffled);
+        images.emplace_back(oneColoured ? "mapped, one colour" : "mapped grey", std::move(image));
+    }
+    return images;
+}
+
+TEST(ImageTest, GreyLevelCountsMatchThePixels) {
+    for (const auto& [what, image] : picturesOfEveryKind()) {
+        std::array<std::int64_t, 256> expected{};
+        for (int y = 0; y < image->getHeight(); ++y) {
+            for (int x = 0; x < image->getWidth(); ++x) {
+                ++expected[static_cast<std::size_t>(image->getGrayLevel(x, y))];
+            }
+        }
+        EXPECT_EQ(image->countGrayLevels(), expected) << what;
+    }
+}
+
+TEST(ImageTest, DarkRowIsTheGreyRowAtTheThreshold) {
+    const int width = 131;
+    const auto images = picturesOfEveryKind();
     for (const auto& [what, image] : images) {
         for (int threshold : {-1, 0, 1, 77, 128, 254, 255}) {
             for (int y = 0; y < image->getHeight(); ++y) {
