@@ -29,10 +29,18 @@ std::string expectedText(Kind kind) {
 
 // `scan` as the reader runs it; with extraPasses false, the two ordinary passes only (the
 // extra passes run only on pictures where those find nothing).
+//
+// Every scan gets a fresh picture, as every read of the application does: a picture keeps
+// what it learns of its colours (grey-level counts, whether it is grey), which a reused one
+// would carry from scan to scan. Making the copy is not timed.
 void scanWithVorlinde(benchmark::State& state, Kind kind, QSize size, bool extraPasses) {
-    const Image image(BitmapConverter::toBitmap(BenchPictures::picture(kind, size)));
+    const std::unique_ptr<Bitmap> bitmap =
+        BitmapConverter::toBitmap(BenchPictures::picture(kind, size));
     std::string found;
     for (auto _ : state) {
+        state.PauseTiming();
+        const Image image(bitmap->getCopy());
+        state.ResumeTiming();
         Barcode1DReader reader;
         reader.setSymbologies(ALL_SYMBOLOGIES);
         reader.setExtraPasses(extraPasses);

@@ -199,6 +199,16 @@ void Image::getGrayRow(int y, std::uint8_t* levels) const {
     }
     const std::uint8_t* gray = grayBySum().data();
     const std::uint8_t* bytes = (written ? *written : *bitmap).scanLine(y);
+    if (showsGreyBitmap()) {
+        // A grey pixel's level is its blue byte, as any of its channels.
+        const std::uint8_t* map = channelMap.data();
+        if (mapped) {
+            forEachPixelOfRow(count, [&](int x) { levels[x] = map[bytes[3 * x]]; });
+        } else {
+            forEachPixelOfRow(count, [&](int x) { levels[x] = bytes[3 * x]; });
+        }
+        return;
+    }
     if (!written && mapped) {
         const std::uint8_t* map = channelMap.data();
         forEachPixelOfRow(count, [&](int x) {
@@ -266,11 +276,12 @@ void Image::getDarkRow(int y, int threshold, std::uint64_t* words) const {
         ++limit;
     }
     const std::uint8_t* bytes = (written ? *written : *bitmap).scanLine(y);
-    if (showsMappedGreyBitmap()) {
+    if (showsGreyBitmap()) {
         // One channel tells a grey pixel's colour.
         std::array<std::uint8_t, 256> darkByLevel{};
         for (std::size_t level = 0; level < darkByLevel.size(); ++level) {
-            darkByLevel[level] = 3 * channelMap[level] <= limit ? 1 : 0;
+            const int shown = mapped ? channelMap[level] : static_cast<int>(level);
+            darkByLevel[level] = 3 * shown <= limit ? 1 : 0;
         }
         packDarkPixels(count, words, [&](int x) {
             return darkByLevel[bytes[static_cast<std::size_t>(x) * 3]] != 0;
@@ -329,19 +340,44 @@ std::array<std::int64_t, 256> Image::countGrayLevels() const {
     return shared.counts;
 }
 
+namespace {
+
+// Whether every pixel of a row of `pixels` blue-green-red pixels is grey. Eight pixels at a
+// time as three words: a grey pixel's first and second bytes equal the byte after them.
+bool rowIsGrey(const std::uint8_t* bytes, int pixels) {
+    // The bytes of a 24-byte block that must equal their successor (positions i with
+    // i % 3 != 2), word by word.
+    constexpr std::uint64_t FIRST = 0xFFFF00FFFF00FFFF;
+    constexpr std::uint64_t SECOND = 0xFF00FFFF00FFFF00;
+    constexpr std::uint64_t THIRD = 0x00FFFF00FFFF00FF;
+    static_assert(std::endian::native == std::endian::little);
+    std::uint64_t difference = 0;
+    int x = 0;
+    for (; x + 8 <= pixels; x += 8) {
+        std::uint64_t words[3];
+        std::memcpy(words, bytes + static_cast<std::size_t>(x) * 3, sizeof words);
+        const std::uint64_t next0 = (words[0] >> 8) | (words[1] << 56);
+        const std::uint64_t next1 = (words[1] >> 8) | (words[2] << 56);
+        const std::uint64_t next2 = words[2] >> 8;
+        difference |= ((words[0] ^ next0) & FIRST) | ((words[1] ^ next1) & SECOND) |
+                      ((words[2] ^ next2) & THIRD);
+    }
+    for (; x < pixels; ++x) {
+        const std::uint8_t* pixel = bytes + static_cast<std::size_t>(x) * 3;
+        difference |= static_cast<unsigned>(pixel[0] ^ pixel[1]) |
+                      static_cast<unsigned>(pixel[1] ^ pixel[2]);
+    }
+    return difference == 0;
+}
+
+}  // namespace
+
 bool Image::bitmapIsGrey() const {
     BitmapGrayCounts& shared = *bitmapCounts;
     std::call_once(shared.examined, [&] {
         shared.grey = true;
-        const std::size_t rowBytes = static_cast<std::size_t>(width) * 3;
         for (int y = 0; y < height && shared.grey; ++y) {
-            const std::uint8_t* bytes = bitmap->scanLine(y);
-            unsigned difference = 0;
-            for (std::size_t i = 0; i < rowBytes; i += 3) {
-                difference |= static_cast<unsigned>(bytes[i] ^ bytes[i + 1]) |
-                              static_cast<unsigned>(bytes[i + 1] ^ bytes[i + 2]);
-            }
-            shared.grey = difference == 0;
+            shared.grey = rowIsGrey(bitmap->scanLine(y), width);
         }
     });
     return shared.grey;

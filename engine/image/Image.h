@@ -165,6 +165,8 @@ class Image {
     // A grey pixel (v, v, v) reads as (m[v], m[v], m[v]) through a channel mapping m, whose
     // grey level is m[v]: such an image's grey levels follow from the bitmap's own.
     bool showsMappedGreyBitmap() const { return bitmap && mapped && !written && bitmapIsGrey(); }
+    // Mapped or not: one channel tells each pixel's grey level.
+    bool showsGreyBitmap() const { return bitmap && !written && bitmapIsGrey(); }
     std::array<std::int64_t, 256> countRows() const;
 
     // Shared with copies; never written.

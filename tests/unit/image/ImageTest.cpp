@@ -386,6 +386,8 @@ std::vector<std::pair<std::string, std::unique_ptr<Image>>> picturesOfEveryKind(
     for (std::uint8_t& entry : shuffled) {
         entry = static_cast<std::uint8_t>(anyLevel(random));
     }
+    images.emplace_back("grey", std::make_unique<Image>(paintedBitmap(
+                                    width, 3, [&](int, int) { return gray(anyLevel(random)); })));
     for (bool oneColoured : {false, true}) {
         auto bitmap = paintedBitmap(width, 3, [&](int x, int y) {
             return oneColoured && x == width - 1 && y == 2 ? 0x203040 : gray(anyLevel(random));
@@ -406,6 +408,26 @@ TEST(ImageTest, GreyLevelCountsMatchThePixels) {
             }
         }
         EXPECT_EQ(image->countGrayLevels(), expected) << what;
+    }
+}
+
+// Grey pictures read one channel per pixel, so a single pixel with one channel off, at any
+// place of the eight-pixel blocks the check reads at once or in the row's tail, must make
+// the picture count as coloured.
+TEST(ImageTest, OnePixelOutOfGreyAnywhereIsSeen) {
+    const int width = 19;
+    for (int x = 0; x < width; ++x) {
+        for (int channel = 0; channel < 3; ++channel) {
+            // Grey 100 with one channel at 255: level 152, which no single channel shows.
+            const std::uint32_t odd = gray(100) | (std::uint32_t{0xFF} << (8 * channel));
+            Image image(paintedBitmap(width, 2, [&](int px, int py) {
+                return px == x && py == 1 ? odd : gray(100);
+            }));
+            EXPECT_EQ(image.countGrayLevels()[152], 1) << x << ", channel " << channel;
+            std::vector<std::uint8_t> row(width);
+            image.getGrayRow(1, row.data());
+            EXPECT_EQ(row[static_cast<std::size_t>(x)], 152) << x << ", channel " << channel;
+        }
     }
 }
 
