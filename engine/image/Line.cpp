@@ -22,20 +22,26 @@ Line::Line(double x1, double y1, double x2, double y2)
     coefB = static_cast<double>(-dx);
     coefC = static_cast<double>(-(static_cast<long double>(x1) - x2) * y1 +
                                 (static_cast<long double>(y1) - y2) * x1);
+    length = dx == 0   ? static_cast<double>(std::fabs(dy))
+             : dy == 0 ? static_cast<double>(std::fabs(dx))
+                       : static_cast<double>(std::sqrt(dx * dx + dy * dy));
+}
+
+double Line::computeAngle() const {
+    // In extended precision, as the coefficients.
+    const long double dx = static_cast<long double>(endX) - startX;
+    const long double dy = static_cast<long double>(endY) - startY;
     if (dx == 0) {
-        angle = 90;
-        length = static_cast<double>(std::fabs(dy));
-    } else if (dy == 0) {
-        angle = 0;
-        length = static_cast<double>(std::fabs(dx));
-    } else {
-        long double degrees = std::atan(dy / dx) * DEGREES_PER_RADIAN;
-        if (dx < 0) {
-            degrees += 180;
-        }
-        angle = static_cast<double>(degrees);
-        length = static_cast<double>(std::sqrt(dx * dx + dy * dy));
+        return 90;
     }
+    if (dy == 0) {
+        return 0;
+    }
+    long double degrees = std::atan(dy / dx) * DEGREES_PER_RADIAN;
+    if (dx < 0) {
+        degrees += 180;
+    }
+    return static_cast<double>(degrees);
 }
 
 Point Line::getMiddle() const {
@@ -59,7 +65,7 @@ double Line::distanceToPoint(const Point& p) const {
 }
 
 Line Line::getPerpendicularAt(const Point& p, double perpendicularLength) const {
-    double degrees = angle + 90;
+    double degrees = getAngle() + 90;
     if (degrees >= 360) {
         degrees -= 360;
     }

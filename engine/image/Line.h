@@ -8,7 +8,8 @@ namespace vorlinde {
 
 // A segment between two end points, with its direction angle (degrees from +x towards +y,
 // y growing downwards), its length and the coefficients of a*x + b*y + c = 0, all fixed at
-// construction. `used` and `gap` are working values of the barcode finder.
+// construction (the angle is worked out when first asked for: most lines never are).
+// `used` and `gap` are working values of the barcode finder.
 class Line {
   public:
     Line(double x1, double y1, double x2, double y2);
@@ -19,7 +20,13 @@ class Line {
     double getLength() const { return length; }
     // Horizontal segments have angle 0 and vertical ones 90 whichever way they point; any
     // other segment's angle lies strictly between -90 and 270 and follows its direction.
-    double getAngle() const { return angle; }
+    double getAngle() const {
+        if (!angleKnown) {
+            angle = computeAngle();
+            angleKnown = true;
+        }
+        return angle;
+    }
 
     double x1() const { return startX; }
     double y1() const { return startY; }
@@ -52,7 +59,10 @@ class Line {
     Line getPerpendicularAt(const Point& p, double perpendicularLength) const;
 
   private:
-    double angle = 0;
+    double computeAngle() const;
+
+    mutable double angle = 0;
+    mutable bool angleKnown = false;
     double length = 0;
     double coefA = 0;
     double coefB = 0;

@@ -9,21 +9,6 @@ namespace vorlinde {
 
 namespace {
 
-// The first x >= from whose bit is set (or clear, when `set` is false), or `end` when there
-// is none before it.
-int nextBit(const std::uint64_t* words, int from, int end, bool set) {
-    while (from < end) {
-        const std::uint64_t word = set ? words[from >> 6] : ~words[from >> 6];
-        const std::uint64_t ahead = word >> (from & 63);
-        if (ahead != 0) {
-            const int found = from + std::countr_zero(ahead);
-            return found < end ? found : end;
-        }
-        from = (from | 63) + 1;
-    }
-    return end;
-}
-
 bool firstInRowMajorOrder(const RegionSizes::Region& a, const RegionSizes::Region& b) {
     return a.y != b.y ? a.y < b.y : a.x < b.x;
 }
@@ -57,13 +42,44 @@ std::vector<RegionSizes::Region> RegionSizes::measure() {
 }
 
 void RegionSizes::readRuns(int y, std::vector<Run>& runs) const {
+    // A word at a time: a run starts at a set bit whose left neighbour (the bit below it,
+    // or the previous word's top bit) is clear, and ends at a set bit whose right neighbour
+    // is clear. Starts and ends alternate, so they pair up in order; a run still open at a
+    // word's end carries over. The bits past the row's end are clear, so every run ends.
     runs.clear();
     const std::uint64_t* words = image.blackRowBits(y);
-    const int width = image.getWidth();
-    for (int x = nextBit(words, 0, width, true); x < width;) {
-        const int end = nextBit(words, x, width, false);
-        runs.push_back(Run{x, end - 1, -1});
-        x = nextBit(words, end, width, true);
+    const std::size_t count = (static_cast<std::size_t>(image.getWidth()) + 63) / 64;
+    std::int32_t openFirst = -1;
+    std::uint64_t previous = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint64_t word = words[i];
+        if (word == 0) {
+            previous = 0;
+            continue;
+        }
+        const std::uint64_t next = i + 1 < count ? words[i + 1] : 0;
+        std::uint64_t starts = word & ~((word << 1) | (previous >> 63));
+        std::uint64_t ends = word & ~((word >> 1) | (next << 63));
+        previous = word;
+        const auto base = static_cast<std::int32_t>(i * 64);
+        if (openFirst >= 0) {
+            if (ends == 0) {
+                continue;
+            }
+            runs.push_back(Run{openFirst, base + std::countr_zero(ends), -1});
+            ends &= ends - 1;
+            openFirst = -1;
+        }
+        while (starts != 0) {
+            const std::int32_t first = base + std::countr_zero(starts);
+            starts &= starts - 1;
+            if (ends == 0) {
+                openFirst = first;
+                break;
+            }
+            runs.push_back(Run{first, base + std::countr_zero(ends), -1});
+            ends &= ends - 1;
+        }
     }
 }
 

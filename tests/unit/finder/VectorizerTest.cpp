@@ -202,9 +202,9 @@ std::vector<RegionSummary> regionsOf(VectorizedImage& vectorized) {
     return regions;
 }
 
-// Rectangles of every size, and speckle dense enough to join into large, ragged regions
-// of every shape (diagonal links, holes, rows that cross word boundaries); picture widths
-// around the 64-pixel words the rows are kept in.
+// Rectangles of every size (some wider than a word of 64 pixels), and speckle dense enough to join
+// into large, ragged regions of every shape (diagonal links, holes, rows that cross word
+// boundaries); picture widths around the 64-pixel words the rows are kept in.
 TEST(VectorizerTest, FindsTheSameRegionsAsAFullRasterScan) {
     const int widths[] = {1, 63, 64, 65, 150, 200};
     for (std::uint32_t seed = 1; seed <= 60; ++seed) {
@@ -216,7 +216,8 @@ TEST(VectorizerTest, FindsTheSameRegionsAsAFullRasterScan) {
         BarPicture picture(width, 120);
         if (seed % 2 == 0) {
             for (int i = pick(5, 60); i > 0; --i) {
-                picture.fill(pick(-5, width - 1), pick(-5, 119), pick(1, 20), pick(1, 30));
+                picture.fill(pick(-5, width - 1), pick(-5, 119), pick(1, seed % 4 == 0 ? 150 : 20),
+                             pick(1, 30));
             }
         } else {
             std::bernoulli_distribution black(0.2 + 0.1 * (seed % 5));
