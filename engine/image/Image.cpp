@@ -5,6 +5,10 @@
 #include <bit>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "core/BoxedDouble.h"
 #include "image/Histogram.h"
 
@@ -250,6 +254,57 @@ void packDarkPixels(int count, std::uint64_t* words, IsDark isDark) {
     }
 }
 
+// Bit x % 64 of words[x / 64] set where bytes[3 x] <= highest (x in 0..count-1; -1 for
+// none), the bits past the row's end clear: the dark pixels of a grey row.
+void packGreyPixelsUpTo(const std::uint8_t* bytes, int count, int highest, std::uint64_t* words) {
+    const auto isDark = [&](int x) { return bytes[static_cast<std::size_t>(x) * 3] <= highest; };
+#if defined(__SSE2__)
+    if (highest < 0 || highest > 255) {
+        packDarkPixels(count, words, isDark);
+        return;
+    }
+    // Sixteen pixels at a time: every byte is compared (a grey pixel's three agree), and the
+    // comparison of each pixel's first byte, every third bit of the 48, is kept.
+    const __m128i limit = _mm_set1_epi8(static_cast<char>(highest));
+    const auto darkBlock = [&](int x) {
+        const std::uint8_t* block = bytes + static_cast<std::size_t>(x) * 3;
+        std::uint64_t mask = 0;
+        for (int part = 0; part < 3; ++part) {
+            const __m128i chunk =
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 16 * part));
+            const __m128i atMost = _mm_cmpeq_epi8(_mm_min_epu8(chunk, limit), chunk);
+            mask |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(atMost)))
+                    << (16 * part);
+        }
+        // Bits 0, 3, 6, ..., 45 moved together into bits 0..15.
+        mask &= 0x1249249249249249;
+        mask = (mask ^ (mask >> 2)) & 0x10c30c30c30c30c3;
+        mask = (mask ^ (mask >> 4)) & 0x100f00f00f00f00f;
+        mask = (mask ^ (mask >> 8)) & 0x1f0000ff0000ff;
+        mask = (mask ^ (mask >> 16)) & 0x1f00000000ffff;
+        return mask;
+    };
+    int x0 = 0;
+    for (; x0 + 64 <= count; x0 += 64) {
+        words[x0 >> 6] = darkBlock(x0) | (darkBlock(x0 + 16) << 16) | (darkBlock(x0 + 32) << 32) |
+                         (darkBlock(x0 + 48) << 48);
+    }
+    if (x0 < count) {
+        std::uint64_t word = 0;
+        int x = x0;
+        for (; x + 16 <= count; x += 16) {
+            word |= darkBlock(x) << (x - x0);
+        }
+        for (; x < count; ++x) {
+            word |= static_cast<std::uint64_t>(isDark(x)) << (x - x0);
+        }
+        words[x0 >> 6] = word;
+    }
+#else
+    packDarkPixels(count, words, isDark);
+#endif
+}
+
 }  // namespace
 
 void Image::getDarkRow(int y, int threshold, std::uint64_t* words) const {
@@ -283,6 +338,14 @@ void Image::getDarkRow(int y, int threshold, std::uint64_t* words) const {
             const int shown = mapped ? channelMap[level] : static_cast<int>(level);
             darkByLevel[level] = 3 * shown <= limit ? 1 : 0;
         }
+        // The levels up to `highest` are dark and no others, as for any threshold through
+        // an order-keeping mapping such as the stretch; other tables take a level at a time.
+        const auto firstLight = std::find(darkByLevel.begin(), darkByLevel.end(), 0);
+        if (std::find(firstLight, darkByLevel.end(), 1) == darkByLevel.end()) {
+            packGreyPixelsUpTo(bytes, count, static_cast<int>(firstLight - darkByLevel.begin()) - 1,
+                               words);
+            return;
+        }
         packDarkPixels(count, words, [&](int x) {
             return darkByLevel[bytes[static_cast<std::size_t>(x) * 3]] != 0;
         });
@@ -312,7 +375,53 @@ void Image::setRowBits(int y, const std::uint64_t* words) {
     std::copy(words, words + wordsPerRow, blackBits.data() + wordIndex(0, y));
 }
 
+namespace {
+
+// The grey-level counts of a grey bitmap, whose pixels' first bytes are their levels. Four
+// tables, so that runs of one level do not wait on each other's increments, emptied into
+// the totals before they could overflow.
+std::array<std::int64_t, 256> countGreyBitmap(const Bitmap& bitmap) {
+    std::array<std::array<std::uint32_t, 256>, 4> partial{};
+    std::array<std::int64_t, 256> counts{};
+    const auto empty = [&] {
+        for (std::size_t level = 0; level < counts.size(); ++level) {
+            for (auto& table : partial) {
+                counts[level] += table[level];
+                table[level] = 0;
+            }
+        }
+    };
+    const int width = bitmap.getWidth();
+    std::int64_t sinceEmptied = 0;
+    for (int y = 0; y < bitmap.getHeight(); ++y) {
+        const std::uint8_t* bytes = bitmap.scanLine(y);
+        int x = 0;
+        for (; x + 4 <= width; x += 4) {
+            const std::uint8_t* pixels = bytes + static_cast<std::size_t>(x) * 3;
+            ++partial[0][pixels[0]];
+            ++partial[1][pixels[3]];
+            ++partial[2][pixels[6]];
+            ++partial[3][pixels[9]];
+        }
+        for (; x < width; ++x) {
+            ++partial[0][bytes[static_cast<std::size_t>(x) * 3]];
+        }
+        sinceEmptied += width;
+        if (sinceEmptied > (std::int64_t{1} << 31)) {
+            empty();
+            sinceEmptied = 0;
+        }
+    }
+    empty();
+    return counts;
+}
+
+}  // namespace
+
 std::array<std::int64_t, 256> Image::countRows() const {
+    if (showsBitmapColours() && bitmapIsGrey()) {
+        return countGreyBitmap(*bitmap);
+    }
     std::array<std::int64_t, 256> counts{};
     std::vector<std::uint8_t> row(static_cast<std::size_t>(width));
     for (int y = 0; y < height; ++y) {
@@ -364,8 +473,8 @@ bool rowIsGrey(const std::uint8_t* bytes, int pixels) {
     }
     for (; x < pixels; ++x) {
         const std::uint8_t* pixel = bytes + static_cast<std::size_t>(x) * 3;
-        difference |= static_cast<unsigned>(pixel[0] ^ pixel[1]) |
-                      static_cast<unsigned>(pixel[1] ^ pixel[2]);
+        difference |=
+            static_cast<unsigned>(pixel[0] ^ pixel[1]) | static_cast<unsigned>(pixel[1] ^ pixel[2]);
     }
     return difference == 0;
 }

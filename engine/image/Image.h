@@ -89,10 +89,11 @@ class Image {
     // colours (nothing mapped or written) the count is made once and shared with the
     // copies of the image, which show the same colours; any thread may ask.
     std::array<std::int64_t, 256> countGrayLevels() const;
-    // Whether countGrayLevels answers without reading the pixels again: a grey bitmap shown
-    // through a channel mapping (the contrast stretch), whose counts follow from the
-    // bitmap's own.
-    bool countsGrayLevelsWithoutReading() const { return showsMappedGreyBitmap(); }
+    // Whether one channel of each pixel tells its grey level: the image shows a grey bitmap
+    // (every pixel R = G = B), as it is or through a channel mapping. Such a picture is
+    // counted and binarised a channel at a time, and through a mapping (the contrast
+    // stretch) its counts follow from the bitmap's own without reading a pixel.
+    bool showsGreyBitmap() const { return bitmap && !written && bitmapIsGrey(); }
     // Hands over counts made elsewhere of exactly this image's current grey levels, so
     // that countGrayLevels need not count again.
     void offerGrayLevelCounts(const std::array<std::int64_t, 256>& counts) const;
@@ -165,8 +166,6 @@ class Image {
     // A grey pixel (v, v, v) reads as (m[v], m[v], m[v]) through a channel mapping m, whose
     // grey level is m[v]: such an image's grey levels follow from the bitmap's own.
     bool showsMappedGreyBitmap() const { return bitmap && mapped && !written && bitmapIsGrey(); }
-    // Mapped or not: one channel tells each pixel's grey level.
-    bool showsGreyBitmap() const { return bitmap && !written && bitmapIsGrey(); }
     std::array<std::int64_t, 256> countRows() const;
 
     // Shared with copies; never written.

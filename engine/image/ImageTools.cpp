@@ -22,8 +22,9 @@ std::unique_ptr<Image> binarize(const Image& image) {
     const int width = image.getWidth();
     const int height = image.getHeight();
     const auto rowLength = static_cast<std::size_t>(width);
-    const bool keepLevels = std::int64_t{width} * height <= KEPT_LEVELS_MAX_PIXELS &&
-                            !image.countsGrayLevelsWithoutReading();
+    // A grey picture reads faster a channel at a time than through kept levels.
+    const bool keepLevels =
+        std::int64_t{width} * height <= KEPT_LEVELS_MAX_PIXELS && !image.showsGreyBitmap();
     std::vector<std::uint8_t> levels(keepLevels ? rowLength * static_cast<std::size_t>(height)
                                                 : rowLength);
     const auto rowOf = [&](int y) {

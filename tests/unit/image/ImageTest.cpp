@@ -420,13 +420,43 @@ TEST(ImageTest, OnePixelOutOfGreyAnywhereIsSeen) {
         for (int channel = 0; channel < 3; ++channel) {
             // Grey 100 with one channel at 255: level 152, which no single channel shows.
             const std::uint32_t odd = gray(100) | (std::uint32_t{0xFF} << (8 * channel));
-            Image image(paintedBitmap(width, 2, [&](int px, int py) {
-                return px == x && py == 1 ? odd : gray(100);
-            }));
+            Image image(paintedBitmap(
+                width, 2, [&](int px, int py) { return px == x && py == 1 ? odd : gray(100); }));
             EXPECT_EQ(image.countGrayLevels()[152], 1) << x << ", channel " << channel;
             std::vector<std::uint8_t> row(width);
             image.getGrayRow(1, row.data());
             EXPECT_EQ(row[static_cast<std::size_t>(x)], 152) << x << ", channel " << channel;
+        }
+    }
+}
+
+// Grey rows are compared sixteen pixels at a time: widths around those blocks and the
+// words, plain and through an order-keeping table (as the stretch's), every threshold.
+TEST(ImageTest, GreyDarkRowsAtEveryWidthAndThreshold) {
+    std::mt19937 random(5);
+    std::uniform_int_distribution<int> anyLevel(0, 255);
+    std::array<std::uint8_t, 256> stretch{};
+    for (std::size_t level = 0; level < stretch.size(); ++level) {
+        stretch[level] = static_cast<std::uint8_t>(std::min<std::size_t>(255, level * 3 / 2));
+    }
+    for (int width : {1, 15, 16, 17, 63, 64, 100, 131}) {
+        for (bool stretched : {false, true}) {
+            Image image(paintedBitmap(width, 1, [&](int, int) { return gray(anyLevel(random)); }));
+            if (stretched) {
+                image.mapChannels(stretch);
+            }
+            for (int threshold = -1; threshold <= 255; ++threshold) {
+                std::vector<std::uint64_t> words(3, ~std::uint64_t{0});
+                image.getDarkRow(0, threshold, words.data());
+                // The row's words only: the bits past its end in its last word are clear.
+                for (int x = 0; x < (width + 63) / 64 * 64; ++x) {
+                    const bool dark = x < width && image.getGrayLevel(x, 0) <= threshold;
+                    ASSERT_EQ((words[static_cast<std::size_t>(x / 64)] >> (x % 64)) & 1,
+                              dark ? 1u : 0u)
+                        << "width " << width << (stretched ? " stretched" : "") << ", threshold "
+                        << threshold << ": " << x;
+                }
+            }
         }
     }
 }
