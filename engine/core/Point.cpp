@@ -17,10 +17,4 @@ double roundToThousandth(double value) {
 Point::Point(double xValue, double yValue)
     : x(roundToThousandth(xValue)), y(roundToThousandth(yValue)) {}
 
-double Point::distance(const Point& other) const {
-    const double dx = other.x - x;
-    const double dy = other.y - y;
-    return std::sqrt(dx * dx + dy * dy);
-}
-
 }  // namespace vorlinde

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 namespace vorlinde {
 
 // A point with double coordinates, x the image column and y the row (growing downwards).
@@ -11,8 +13,13 @@ class Point {
     Point(double xValue, double yValue);
 
     Point getCopy() const { return *this; }
-    // Euclidean distance to `other`.
-    double distance(const Point& other) const;
+    // Euclidean distance to `other`. In the header: the region fits call it for every edge
+    // pixel of every region.
+    double distance(const Point& other) const {
+        const double dx = other.x - x;
+        const double dy = other.y - y;
+        return std::sqrt(dx * dx + dy * dy);
+    }
 
     bool operator==(const Point&) const = default;
 

@@ -377,24 +377,12 @@ void Image::setRowBits(int y, const std::uint64_t* words) {
 
 namespace {
 
-// The grey-level counts of a grey bitmap, whose pixels' first bytes are their levels. Four
+// Counts the grey levels of grey rows, whose pixels' first bytes are their levels. Four
 // tables, so that runs of one level do not wait on each other's increments, emptied into
 // the totals before they could overflow.
-std::array<std::int64_t, 256> countGreyBitmap(const Bitmap& bitmap) {
-    std::array<std::array<std::uint32_t, 256>, 4> partial{};
-    std::array<std::int64_t, 256> counts{};
-    const auto empty = [&] {
-        for (std::size_t level = 0; level < counts.size(); ++level) {
-            for (auto& table : partial) {
-                counts[level] += table[level];
-                table[level] = 0;
-            }
-        }
-    };
-    const int width = bitmap.getWidth();
-    std::int64_t sinceEmptied = 0;
-    for (int y = 0; y < bitmap.getHeight(); ++y) {
-        const std::uint8_t* bytes = bitmap.scanLine(y);
+class GreyLevelTally {
+  public:
+    void addRow(const std::uint8_t* bytes, int width) {
         int x = 0;
         for (; x + 4 <= width; x += 4) {
             const std::uint8_t* pixels = bytes + static_cast<std::size_t>(x) * 3;
@@ -409,11 +397,35 @@ std::array<std::int64_t, 256> countGreyBitmap(const Bitmap& bitmap) {
         sinceEmptied += width;
         if (sinceEmptied > (std::int64_t{1} << 31)) {
             empty();
-            sinceEmptied = 0;
         }
     }
-    empty();
-    return counts;
+    std::array<std::int64_t, 256> total() {
+        empty();
+        return counts;
+    }
+
+  private:
+    void empty() {
+        for (std::size_t level = 0; level < counts.size(); ++level) {
+            for (auto& table : partial) {
+                counts[level] += table[level];
+                table[level] = 0;
+            }
+        }
+        sinceEmptied = 0;
+    }
+
+    std::array<std::array<std::uint32_t, 256>, 4> partial{};
+    std::array<std::int64_t, 256> counts{};
+    std::int64_t sinceEmptied = 0;
+};
+
+std::array<std::int64_t, 256> countGreyBitmap(const Bitmap& bitmap) {
+    GreyLevelTally tally;
+    for (int y = 0; y < bitmap.getHeight(); ++y) {
+        tally.addRow(bitmap.scanLine(y), bitmap.getWidth());
+    }
+    return tally.total();
 }
 
 }  // namespace
@@ -444,6 +456,9 @@ std::array<std::int64_t, 256> Image::countGrayLevels() const {
     if (!showsBitmapColours()) {
         return countRows();
     }
+    // Examining a grey bitmap counts it too; that comes first, as it makes the counts under
+    // the same once-flag as the count below.
+    bitmapIsGrey();
     BitmapGrayCounts& shared = *bitmapCounts;
     std::call_once(shared.counted, [&] { shared.counts = countRows(); });
     return shared.counts;
@@ -484,9 +499,18 @@ bool rowIsGrey(const std::uint8_t* bytes, int pixels) {
 bool Image::bitmapIsGrey() const {
     BitmapGrayCounts& shared = *bitmapCounts;
     std::call_once(shared.examined, [&] {
+        // The levels are counted along the way, while each row is at hand: a grey
+        // picture's counts are wanted next, and reading it once more would cost as much.
+        GreyLevelTally tally;
         shared.grey = true;
         for (int y = 0; y < height && shared.grey; ++y) {
             shared.grey = rowIsGrey(bitmap->scanLine(y), width);
+            if (shared.grey) {
+                tally.addRow(bitmap->scanLine(y), width);
+            }
+        }
+        if (shared.grey) {
+            std::call_once(shared.counted, [&] { shared.counts = tally.total(); });
         }
     });
     return shared.grey;
