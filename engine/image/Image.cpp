@@ -384,12 +384,21 @@ class GreyLevelTally {
   public:
     void addRow(const std::uint8_t* bytes, int width) {
         int x = 0;
-        for (; x + 4 <= width; x += 4) {
+        for (; x + 8 <= width; x += 8) {
             const std::uint8_t* pixels = bytes + static_cast<std::size_t>(x) * 3;
-            ++partial[0][pixels[0]];
-            ++partial[1][pixels[3]];
-            ++partial[2][pixels[6]];
-            ++partial[3][pixels[9]];
+            // Screens are mostly white: eight white pixels are counted at once.
+            std::uint64_t words[3];
+            std::memcpy(words, pixels, sizeof words);
+            if ((words[0] & words[1] & words[2]) == ~std::uint64_t{0}) {
+                whitePixels += 8;
+                continue;
+            }
+            for (int i = 0; i < 8; i += 4) {
+                ++partial[0][pixels[3 * i]];
+                ++partial[1][pixels[3 * i + 3]];
+                ++partial[2][pixels[3 * i + 6]];
+                ++partial[3][pixels[3 * i + 9]];
+            }
         }
         for (; x < width; ++x) {
             ++partial[0][bytes[static_cast<std::size_t>(x) * 3]];
@@ -401,6 +410,8 @@ class GreyLevelTally {
     }
     std::array<std::int64_t, 256> total() {
         empty();
+        counts[255] += whitePixels;
+        whitePixels = 0;
         return counts;
     }
 
@@ -418,6 +429,7 @@ class GreyLevelTally {
     std::array<std::array<std::uint32_t, 256>, 4> partial{};
     std::array<std::int64_t, 256> counts{};
     std::int64_t sinceEmptied = 0;
+    std::int64_t whitePixels = 0;
 };
 
 std::array<std::int64_t, 256> countGreyBitmap(const Bitmap& bitmap) {

@@ -61,56 +61,8 @@ class ExactLineFit {
   public:
     // Nothing when the anchor is not a multiple of 1/scale or the numbers could overflow;
     // neither happens for regions of pictures below a billion pixels.
-    template <typename Pixels>
-    static std::optional<ExactLineFit> about(const Pixels& border, const Point& anchor,
-                                             std::int64_t scale) {
-        constexpr double LIMIT = 1099511627776.0;  // 2^40
-        if (!(std::fabs(anchor.x) * scale < LIMIT && std::fabs(anchor.y) * scale < LIMIT)) {
-            return std::nullopt;
-        }
-        ExactLineFit fit;
-        fit.scale = scale;
-        fit.anchorX = static_cast<std::int64_t>(std::nearbyint(anchor.x * scale));
-        fit.anchorY = static_cast<std::int64_t>(std::nearbyint(anchor.y * scale));
-        if (static_cast<double>(fit.anchorX) / scale != anchor.x ||
-            static_cast<double>(fit.anchorY) / scale != anchor.y) {
-            return std::nullopt;
-        }
-        UInt128 sxx = 0;
-        UInt128 syy = 0;
-        Int128 sxy = 0;
-        std::int64_t largest = 0;
-        for (const auto& p : border) {
-            if (!(std::fabs(p.x) * scale < LIMIT && std::fabs(p.y) * scale < LIMIT)) {
-                return std::nullopt;
-            }
-            const std::int64_t dx = static_cast<std::int64_t>(p.x) * scale - fit.anchorX;
-            const std::int64_t dy = static_cast<std::int64_t>(p.y) * scale - fit.anchorY;
-            sxx += static_cast<UInt128>(static_cast<Int128>(dx) * dx);
-            syy += static_cast<UInt128>(static_cast<Int128>(dy) * dy);
-            sxy += static_cast<Int128>(dx) * dy;
-            largest = std::max({largest, dx < 0 ? -dx : dx, dy < 0 ? -dy : dy});
-        }
-        // Each term of the numerator is at most |v|^2 (Sxx + Syy) <= 2 largest^2 (Sxx + Syy);
-        // keep that below 2^124 so that the signed sum cannot overflow.
-        const long double bound = 2.0L * static_cast<long double>(largest) * largest *
-                                  (static_cast<long double>(sxx) + static_cast<long double>(syy));
-        if (!(bound < 0x1p124L)) {
-            return std::nullopt;
-        }
-        fit.sxx = static_cast<Int128>(sxx);
-        fit.syy = static_cast<Int128>(syy);
-        fit.sxy = sxy;
-        fit.roughSxx = static_cast<double>(sxx);
-        fit.roughSyy = static_cast<double>(syy);
-        fit.roughSxy = static_cast<double>(sxy);
-        // A rough sum is off by less than 20 * 2^-53 (Sxx + Syy): each of its three terms is
-        // at most |v|^2 (Sxx + Syy) and rounds a few times, and so do the sum and the
-        // division. Rough sums further apart than twice that compare as the exact ones do;
-        // the margin below is far wider.
-        fit.closeCall = 1e-12 * (fit.roughSxx + fit.roughSyy);
-        return fit;
-    }
+    static std::optional<ExactLineFit> about(const ImageObject::BorderSums& sums,
+                                             const Point& anchor, std::int64_t scale);
 
     // sumTo in floating point, within closeCall / 2 of the exact value.
     double roughSumTo(const Point& end) const {
@@ -143,6 +95,109 @@ class ExactLineFit {
     double roughSxy = 0;
     double closeCall = 0;
 };
+
+}  // namespace
+
+struct ImageObject::BorderSums {
+    std::int64_t count = 0;
+    Int128 sumX = 0;
+    Int128 sumY = 0;
+    Int128 sumXX = 0;
+    Int128 sumYY = 0;
+    Int128 sumXY = 0;
+    std::int64_t minX = 0;
+    std::int64_t maxX = 0;
+    std::int64_t minY = 0;
+    std::int64_t maxY = 0;
+
+    explicit BorderSums(const std::vector<BorderPixel>& border) {
+        if (!border.empty()) {
+            minX = maxX = border.front().x;
+            minY = maxY = border.front().y;
+        }
+        for (const BorderPixel& pixel : border) {
+            const std::int64_t x = pixel.x;
+            const std::int64_t y = pixel.y;
+            ++count;
+            sumX += x;
+            sumY += y;
+            sumXX += static_cast<Int128>(x * x);
+            sumYY += static_cast<Int128>(y * y);
+            sumXY += static_cast<Int128>(x * y);
+            minX = std::min(minX, x);
+            maxX = std::max(maxX, x);
+            minY = std::min(minY, y);
+            maxY = std::max(maxY, y);
+        }
+    }
+};
+
+namespace {
+
+std::optional<ExactLineFit> ExactLineFit::about(const ImageObject::BorderSums& sums,
+                                                const Point& anchor, std::int64_t scale) {
+    constexpr double LIMIT = 1099511627776.0;  // 2^40
+    if (!(std::fabs(anchor.x) * scale < LIMIT && std::fabs(anchor.y) * scale < LIMIT)) {
+        return std::nullopt;
+    }
+    ExactLineFit fit;
+    fit.scale = scale;
+    fit.anchorX = static_cast<std::int64_t>(std::nearbyint(anchor.x * scale));
+    fit.anchorY = static_cast<std::int64_t>(std::nearbyint(anchor.y * scale));
+    if (static_cast<double>(fit.anchorX) / scale != anchor.x ||
+        static_cast<double>(fit.anchorY) / scale != anchor.y) {
+        return std::nullopt;
+    }
+    // Every border pixel's scaled coordinates below 2^40 in size, as the anchor's: then no
+    // sum below can overflow (each term stays below 2^112).
+    constexpr std::int64_t INTEGER_LIMIT = std::int64_t{1} << 40;
+    const auto scaledBelowLimit = [&](std::int64_t low, std::int64_t high) {
+        return std::max(low < 0 ? -low : low, high < 0 ? -high : high) * scale < INTEGER_LIMIT;
+    };
+    if (!scaledBelowLimit(sums.minX, sums.maxX) || !scaledBelowLimit(sums.minY, sums.maxY)) {
+        return std::nullopt;
+    }
+    // The moments about the anchor from those about the origin, e.g.
+    //   Sxx = sum (s x - A)^2 = s^2 sum x^2 - 2 s A sum x + n A^2.
+    const Int128 s = scale;
+    const Int128 ax = fit.anchorX;
+    const Int128 ay = fit.anchorY;
+    const Int128 n = sums.count;
+    const auto sxx =
+        static_cast<UInt128>(s * s * sums.sumXX - 2 * s * ax * sums.sumX + n * ax * ax);
+    const auto syy =
+        static_cast<UInt128>(s * s * sums.sumYY - 2 * s * ay * sums.sumY + n * ay * ay);
+    const Int128 sxy = s * s * sums.sumXY - s * ax * sums.sumY - s * ay * sums.sumX + n * ax * ay;
+    // |dx| and |dy| are largest at the border's extremes.
+    const auto distanceOf = [&](std::int64_t value, std::int64_t anchorValue) {
+        const std::int64_t difference = value * scale - anchorValue;
+        return difference < 0 ? -difference : difference;
+    };
+    const std::int64_t largest =
+        sums.count == 0
+            ? 0
+            : std::max({distanceOf(sums.minX, fit.anchorX), distanceOf(sums.maxX, fit.anchorX),
+                        distanceOf(sums.minY, fit.anchorY), distanceOf(sums.maxY, fit.anchorY)});
+    // Each term of the numerator is at most |v|^2 (Sxx + Syy) <= 2 largest^2 (Sxx + Syy);
+    // keep that below 2^124 so that the signed sum cannot overflow.
+    const long double bound = 2.0L * static_cast<long double>(largest) * largest *
+                              (static_cast<long double>(sxx) + static_cast<long double>(syy));
+    if (!(bound < 0x1p124L)) {
+        return std::nullopt;
+    }
+    fit.sxx = static_cast<Int128>(sxx);
+    fit.syy = static_cast<Int128>(syy);
+    fit.sxy = sxy;
+    fit.roughSxx = static_cast<double>(sxx);
+    fit.roughSyy = static_cast<double>(syy);
+    fit.roughSxy = static_cast<double>(sxy);
+    // A rough sum is off by less than 20 * 2^-53 (Sxx + Syy): each of its three terms is
+    // at most |v|^2 (Sxx + Syy) and rounds a few times, and so do the sum and the
+    // division. Rough sums further apart than twice that compare as the exact ones do;
+    // the margin below is far wider.
+    fit.closeCall = 1e-12 * (fit.roughSxx + fit.roughSyy);
+    return fit;
+}
 
 }  // namespace
 
@@ -208,12 +263,12 @@ double ImageObject::squaredDistanceSum(const Line& fit, double limit) const {
 }
 
 int ImageObject::bestFittingEnd(const Point& anchor, std::int64_t scale,
-                                const std::vector<int>& candidates) const {
+                                const std::vector<int>& candidates, const BorderSums& sums) const {
     if (candidates.empty()) {
         return -1;
     }
     int bestIndex = -1;
-    if (const std::optional<ExactLineFit> fit = ExactLineFit::about(border, anchor, scale)) {
+    if (const std::optional<ExactLineFit> fit = ExactLineFit::about(sums, anchor, scale)) {
         // Linear in the border size: one pass for the moments, O(1) per candidate. The
         // rough sums decide unless they are too close to call; then the exact ones do.
         double bestRough = 0;
@@ -271,7 +326,8 @@ void ImageObject::computeAxis() {
         }
         candidates.push_back(static_cast<int>(i));
     }
-    const int first = bestFittingEnd(c, CENTER_SCALE, candidates);
+    const BorderSums sums(border);
+    const int first = bestFittingEnd(c, CENTER_SCALE, candidates, sums);
     if (first < 0) {
         // Only a one-pixel region has no edge pixel apart from its centroid.
         line.emplace(c, c);
@@ -291,7 +347,7 @@ void ImageObject::computeAxis() {
         }
         candidates.push_back(static_cast<int>(i));
     }
-    const int second = bestFittingEnd(q, 1, candidates);
+    const int second = bestFittingEnd(q, 1, candidates, sums);
     Point e = second < 0 ? c : borderPoint(static_cast<std::size_t>(second));
     line.emplace(q, e);
     // Line::distanceToPoint with the line's norm worked out once, the same operations in

@@ -45,6 +45,10 @@ class ImageObject {
     // -1 it stops as soon as the sum exceeds the limit and returns limit + 1.
     double squaredDistanceSum(const Line& fit, double limit) const;
 
+    // The border's sums about the origin, from which its second moments about any anchor
+    // follow exactly; the fit's own working values.
+    struct BorderSums;
+
   private:
     // An edge pixel; thousands of regions keep theirs until the finder is done, so they
     // are stored as whole coordinates rather than as points.
@@ -58,8 +62,8 @@ class ImageObject {
     // Of the border pixels at the candidate indexes (in border order), the one whose line
     // from `anchor` (a whole number of 1/scale) leaves the smallest sum of squared edge
     // distances, the earlier one on ties; -1 when there is no candidate.
-    int bestFittingEnd(const Point& anchor, std::int64_t scale,
-                       const std::vector<int>& candidates) const;
+    int bestFittingEnd(const Point& anchor, std::int64_t scale, const std::vector<int>& candidates,
+                       const BorderSums& sums) const;
 
     Point start;
     Point center;

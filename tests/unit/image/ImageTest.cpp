@@ -388,6 +388,12 @@ std::vector<std::pair<std::string, std::unique_ptr<Image>>> picturesOfEveryKind(
     }
     images.emplace_back("grey", std::make_unique<Image>(paintedBitmap(
                                     width, 3, [&](int, int) { return gray(anyLevel(random)); })));
+    // Mostly white, as screens are: whole blocks of white and blocks with one other pixel.
+    std::bernoulli_distribution speck(0.04);
+    images.emplace_back("white screen",
+                        std::make_unique<Image>(paintedBitmap(width, 3, [&](int, int) {
+                            return gray(speck(random) ? anyLevel(random) : 255);
+                        })));
     for (bool oneColoured : {false, true}) {
         auto bitmap = paintedBitmap(width, 3, [&](int x, int y) {
             return oneColoured && x == width - 1 && y == 2 ? 0x203040 : gray(anyLevel(random));
