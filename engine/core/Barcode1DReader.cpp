@@ -114,8 +114,14 @@ BarcodeDataArray Barcode1DReader::scanOwned(Image& image) {
 
 BarcodeDataArray Barcode1DReader::scanPicture(const Image& image) {
     std::unique_ptr<Image> working = binarize(image);
-    VectorizedImage vectorized = Vectorizer().vectorize(*working);
     Barcode1DFinder finder;
+    Vectorizer vectorizer;
+    if (!debug) {
+        // Regions too short to be bars would only be dropped by the finder unseen; while
+        // debugging, the finder names each region it turns down.
+        vectorizer.leaveOutRegionsShorterThan(finder.getMinBarLength());
+    }
+    VectorizedImage vectorized = vectorizer.vectorize(*working);
     BarsReader barsReader;
     Barcode1DFinder::CandidateList candidates = finder.find(vectorized, *working);
 

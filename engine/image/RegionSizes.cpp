@@ -1,5 +1,6 @@
 #include "image/RegionSizes.h"
 
+#include <algorithm>
 #include <bit>
 #include <utility>
 
@@ -97,14 +98,18 @@ void RegionSizes::joinRunsAbove(int y, std::vector<Run>& runs, const std::vector
         if (run.label < 0) {
             run.label = newLabel(run.first, y);
         }
-        firstPixel[static_cast<std::size_t>(root(run.label))].pixels += run.last - run.first + 1;
+        Region& region = firstPixel[static_cast<std::size_t>(root(run.label))];
+        region.pixels += run.last - run.first + 1;
+        region.left = std::min(region.left, run.first);
+        region.right = std::max(region.right, run.last);
+        region.bottom = y;
     }
 }
 
 std::int32_t RegionSizes::newLabel(std::int32_t x, std::int32_t y) {
     const auto label = static_cast<std::int32_t>(parent.size());
     parent.push_back(label);
-    firstPixel.push_back(Region{x, y, 0});
+    firstPixel.push_back(Region{x, y, 0, x, x, y});
     return label;
 }
 
@@ -129,8 +134,12 @@ std::int32_t RegionSizes::join(std::int32_t a, std::int32_t b) {
         std::swap(rootA, rootB);
     }
     parent[static_cast<std::size_t>(rootB)] = rootA;
-    firstPixel[static_cast<std::size_t>(rootA)].pixels +=
-        firstPixel[static_cast<std::size_t>(rootB)].pixels;
+    Region& joint = firstPixel[static_cast<std::size_t>(rootA)];
+    const Region& joined = firstPixel[static_cast<std::size_t>(rootB)];
+    joint.pixels += joined.pixels;
+    joint.left = std::min(joint.left, joined.left);
+    joint.right = std::max(joint.right, joined.right);
+    joint.bottom = std::max(joint.bottom, joined.bottom);
     return rootA;
 }
 

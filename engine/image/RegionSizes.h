@@ -19,6 +19,10 @@ class RegionSizes {
         std::int32_t x;
         std::int32_t y;
         std::int64_t pixels;
+        // Its bounding box: columns left..right, rows y..bottom.
+        std::int32_t left;
+        std::int32_t right;
+        std::int32_t bottom;
     };
 
     // Every region, in row-major order of their first pixels; nothing when the picture does

@@ -19,7 +19,7 @@ VectorizedImage Vectorizer::vectorize(Image& image) {
         // The sizes are known beforehand, so only the regions kept are walked. Each walk
         // follows its own region's pixels only, so skipping the others changes no walk.
         for (const RegionSizes::Region& region : *regions) {
-            if (minPixels < region.pixels && region.pixels < maxPixels) {
+            if (minPixels < region.pixels && region.pixels < maxPixels && !tooShort(region)) {
                 image.setVisited(region.x, region.y);
                 kept.push_back(std::make_unique<ImageObject>(image, Point(region.x, region.y)));
             }
@@ -43,6 +43,13 @@ VectorizedImage Vectorizer::vectorize(Image& image) {
         result.addObject(std::move(object));
     }
     return result;
+}
+
+bool Vectorizer::tooShort(const RegionSizes::Region& region) const {
+    const std::int64_t width = region.right - region.left;
+    const std::int64_t height = region.bottom - region.y;
+    return shortestRegion > 0 &&
+           width * width + height * height < std::int64_t{shortestRegion} * shortestRegion;
 }
 
 std::unique_ptr<ImageObject> Vectorizer::nextObject(Image& image) {

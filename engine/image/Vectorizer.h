@@ -5,6 +5,7 @@
 
 #include "image/Image.h"
 #include "image/ImageObject.h"
+#include "image/RegionSizes.h"
 #include "image/VectorizedImage.h"
 
 namespace vorlinde {
@@ -21,15 +22,26 @@ class Vectorizer {
     // Uses the picture's visit marks and leaves them all clear.
     VectorizedImage vectorize(Image& image);
 
+    // Leaves out, unwalked and unfitted, every region whose bounding box has a diagonal
+    // shorter than `length`: its fitted axis joins two of its pixels (or one and its
+    // centroid), so it could be no longer. The reader's finder drops regions shorter than
+    // its shortest bar unseen (unless debugging), so the reader need not fit them; most
+    // letters of a screen are such regions. 0 (the default) leaves out nothing. Applies to
+    // binarised pictures (kept as bits); others are walked in full.
+    void leaveOutRegionsShorterThan(std::int32_t length) { shortestRegion = length; }
+
     std::int32_t getMinPixels() const { return minPixels; }
     std::int32_t getMaxPixels() const { return maxPixels; }
 
   private:
+    // Whether the region's bounding box is too small for its axis to reach shortestRegion.
+    bool tooShort(const RegionSizes::Region& region) const;
     // The next region in raster order, or nothing when the picture is exhausted.
     std::unique_ptr<ImageObject> nextObject(Image& image);
 
     std::int32_t minPixels;
     std::int32_t maxPixels;
+    std::int32_t shortestRegion = 0;
     std::int32_t scanX = 0;
     std::int32_t scanY = 0;
 };

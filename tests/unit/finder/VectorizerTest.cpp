@@ -2,13 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
+#include <memory>
+#include <optional>
 #include <ostream>
 #include <random>
+#include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "BarPicture.h"
+#include "image/AreaWalker.h"
+#include "image/Barcode1DFinder.h"
+#include "image/RegionSizes.h"
 
 namespace vorlinde::test {
 namespace {
@@ -233,6 +241,107 @@ TEST(VectorizerTest, FindsTheSameRegionsAsAFullRasterScan) {
         VectorizedImage vectorized = picture.vectorize();
         ASSERT_EQ(regionsOf(vectorized), expected) << "seed " << seed;
     }
+}
+
+// Each region's size and bounding box, against a walk of the region from its first pixel.
+TEST(RegionSizesTest, SizesAndBoxesMatchAWalkOfEachRegion) {
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+        std::mt19937 random(seed);
+        const int width = 40 + static_cast<int>(seed) * 7;
+        BarPicture picture(width, 70);
+        std::bernoulli_distribution black(0.15 + 0.03 * (seed % 10));
+        for (int y = 0; y < 70; ++y) {
+            for (int x = 0; x < width; ++x) {
+                if (black(random)) {
+                    picture.fill(x, y, 1, 1);
+                }
+            }
+        }
+        Image& image = picture.get();
+        const std::optional<std::vector<RegionSizes::Region>> regions = RegionSizes::of(image);
+        ASSERT_TRUE(regions);
+        image.resetVisited();
+        for (const RegionSizes::Region& region : *regions) {
+            image.setVisited(region.x, region.y);
+            AreaWalker walker(image, Point(region.x, region.y), false);
+            std::int64_t pixels = 0;
+            int left = region.x;
+            int right = region.x;
+            int bottom = region.y;
+            int top = region.y;
+            for (int x = 0, y = 0; walker.nextPixel(x, y);) {
+                ++pixels;
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+            const auto where = "seed " + std::to_string(seed) + ", region at (" +
+                               std::to_string(region.x) + ", " + std::to_string(region.y) + ")";
+            ASSERT_EQ(region.pixels, pixels) << where;
+            ASSERT_EQ(std::make_tuple(region.left, region.right, region.bottom),
+                      std::make_tuple(left, right, bottom))
+                << where;
+            ASSERT_EQ(top, region.y) << where << ": the first pixel lies in the top row";
+        }
+        // Every black pixel was walked from some region's first pixel.
+        int x = 0;
+        int y = 0;
+        EXPECT_FALSE(image.findUnvisitedBlack(x, y)) << "seed " << seed;
+    }
+}
+
+// Regions too short to hold a bar may be left out unwalked: the finder must find the same
+// candidates. Bars of lengths around the shortest bar (15 pixels), upright and lying, with
+// specks of every size between them.
+TEST(VectorizerTest, LeavingOutShortRegionsKeepsTheCandidates) {
+    std::size_t leftOut = 0;
+    const auto candidatesOf = [](VectorizedImage vectorized) {
+        std::vector<std::vector<Point>> candidates;
+        for (const auto& candidate : Barcode1DFinder().find(vectorized, Image(0, 0))) {
+            std::vector<Point> bars{candidate->getCorner1()};
+            for (const auto& bar : candidate->getBars()) {
+                bars.push_back(bar->getStart());
+            }
+            candidates.push_back(std::move(bars));
+        }
+        return candidates;
+    };
+    std::size_t found = 0;
+    for (std::uint32_t seed = 1; seed <= 30; ++seed) {
+        std::mt19937 random(seed);
+        auto pick = [&](int low, int high) {
+            return std::uniform_int_distribution<int>(low, high)(random);
+        };
+        BarPicture picture(320, 240);
+        for (int code = pick(1, 3); code > 0; --code) {
+            const int length = pick(13, 19);
+            const int thickness = pick(1, 3);
+            const int pitch = thickness + pick(2, 5);
+            const int left = pick(0, 200);
+            const int top = pick(0, 180);
+            for (int bar = 0; bar < 8; ++bar) {
+                if (code % 2 == 0) {
+                    picture.fill(left + bar * pitch, top, thickness, length);
+                } else {
+                    picture.fill(left, top + bar * pitch, length, thickness);
+                }
+            }
+        }
+        for (int speck = pick(20, 60); speck > 0; --speck) {
+            picture.fill(pick(0, 319), pick(0, 239), pick(1, 12), pick(1, 12));
+        }
+        Vectorizer shortened;
+        shortened.leaveOutRegionsShorterThan(Barcode1DFinder().getMinBarLength());
+        VectorizedImage full = picture.vectorize();
+        VectorizedImage shortRegionsLeftOut = shortened.vectorize(picture.get());
+        leftOut += full.getObjects().size() - shortRegionsLeftOut.getObjects().size();
+        const auto expected = candidatesOf(std::move(full));
+        found += expected.size();
+        ASSERT_EQ(candidatesOf(std::move(shortRegionsLeftOut)), expected) << "seed " << seed;
+    }
+    EXPECT_GT(found, 10u) << "the pictures must hold candidates to compare";
+    EXPECT_GT(leftOut, 100u) << "and short regions to leave out";
 }
 
 // A picture that keeps colours rather than bits takes the raster scan itself.
