@@ -1,7 +1,6 @@
 #include "image/ScanLineReader.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 
 namespace vorlinde {
@@ -16,30 +15,51 @@ constexpr double QUIET_ZONE_FACTOR = 5.5;
 // Elements on each side that tell the narrow element width.
 constexpr std::size_t NEIGHBOURHOOD = 12;
 
-// The width of a narrow element among widths[first .. last - 1] (at most NEIGHBOURHOOD of
-// them): the lower quartile; 0 when there are fewer than four.
-double narrowWidth(const std::vector<double>& widths, std::size_t first, std::size_t last) {
+// What one side of an element tells of the narrow element width: the lower quartile of
+// widths[first .. last - 1] (the element at index count / 4 in ascending order), or nothing
+// when there are fewer than four. Only its comparisons are needed, and a quartile compares
+// by counting: it is at most v exactly when more than count / 4 of the widths are.
+struct NarrowSide {
+    bool known = false;     // four widths or more
+    bool positive = false;  // the quartile is above 0
+    bool small = false;     // QUIET_ZONE_FACTOR times the quartile is at most `width`
+};
+
+NarrowSide narrowSide(const std::vector<double>& widths, std::size_t first, std::size_t last,
+                      double width) {
     const std::size_t count = last - first;
+    NarrowSide side;
     if (count < 4) {
-        return 0;
+        return side;
     }
-    std::array<double, NEIGHBOURHOOD> chosen{};
-    std::copy(widths.begin() + static_cast<std::ptrdiff_t>(first),
-              widths.begin() + static_cast<std::ptrdiff_t>(last), chosen.begin());
-    const auto end = chosen.begin() + static_cast<std::ptrdiff_t>(count);
-    const auto quartile = chosen.begin() + static_cast<std::ptrdiff_t>(count / 4);
-    std::nth_element(chosen.begin(), quartile, end);
-    return *quartile;
+    std::size_t notPositive = 0;
+    std::size_t narrowEnough = 0;
+    for (std::size_t i = first; i < last; ++i) {
+        notPositive += widths[i] <= 0 ? 1 : 0;
+        narrowEnough += width >= QUIET_ZONE_FACTOR * widths[i] ? 1 : 0;
+    }
+    side.known = true;
+    side.positive = notPositive <= count / 4;
+    side.small = narrowEnough > count / 4;
+    return side;
 }
 
+// A space at least QUIET_ZONE_FACTOR times the narrow width around it, where the narrow
+// width is the smaller quartile of the two sides, or the one side's that is above 0.
 bool isQuietZone(const std::vector<double>& widths, std::size_t index) {
     const std::size_t first = index >= NEIGHBOURHOOD ? index - NEIGHBOURHOOD : 0;
     const std::size_t last = std::min(widths.size(), index + 1 + NEIGHBOURHOOD);
-    const double before = narrowWidth(widths, first, index);
-    const double after = narrowWidth(widths, index + 1, last);
-    const double narrow =
-        before > 0 && after > 0 ? std::min(before, after) : std::max(before, after);
-    return narrow > 0 && widths[index] >= QUIET_ZONE_FACTOR * narrow;
+    const NarrowSide before = narrowSide(widths, first, index, widths[index]);
+    const NarrowSide after = narrowSide(widths, index + 1, last, widths[index]);
+    const bool beforeCounts = before.known && before.positive;
+    const bool afterCounts = after.known && after.positive;
+    if (beforeCounts && afterCounts) {
+        return before.small || after.small;  // the smaller quartile is small enough
+    }
+    if (beforeCounts != afterCounts) {
+        return beforeCounts ? before.small : after.small;
+    }
+    return false;
 }
 
 // Midway between the darkest and the lightest level near each pixel, or -1 where the line

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -82,6 +85,86 @@ TEST(ScanLineReaderTest, QuietZonesSplitRunsAndShortRunsAreLeftOut) {
     EXPECT_EQ(runs[1].widths.size(), symbol.size());
     EXPECT_TRUE(ScanLineReader::readLine(line, 10).empty());
     EXPECT_TRUE(ScanLineReader::readLine(drawnLine("21121", 10, 2, 60)).empty());
+}
+
+// The runs as the quiet-zone rule reads written out plainly: the narrow width of each side
+// is the lower quartile of up to twelve neighbouring widths, found by sorting them.
+std::vector<ScanLineReader::Run> runsByPlainRule(std::span<const std::uint8_t> levels) {
+    const std::vector<ScanLineReader::Edge> edges = ScanLineReader::findEdges(levels);
+    std::vector<double> widths;
+    for (std::size_t k = 0; k + 1 < edges.size(); ++k) {
+        widths.push_back(edges[k + 1].position - edges[k].position);
+    }
+    const auto quartile = [&](std::size_t first, std::size_t last) {
+        if (last - first < 4) {
+            return 0.0;
+        }
+        std::vector<double> side(widths.begin() + static_cast<std::ptrdiff_t>(first),
+                                 widths.begin() + static_cast<std::ptrdiff_t>(last));
+        std::sort(side.begin(), side.end());
+        return side[side.size() / 4];
+    };
+    const auto quiet = [&](std::size_t k) {
+        const double before = quartile(k >= 12 ? k - 12 : 0, k);
+        const double after = quartile(k + 1, std::min(widths.size(), k + 13));
+        const double narrow =
+            before > 0 && after > 0 ? std::min(before, after) : std::max(before, after);
+        return narrow > 0 && widths[k] >= 5.5 * narrow;
+    };
+    std::vector<ScanLineReader::Run> runs;
+    std::size_t first = edges.empty() || edges[0].falling ? 0 : 1;
+    const auto close = [&](std::size_t end) {
+        std::size_t last = end;
+        if (last > first && !edges[last - 1].falling) {
+            --last;
+        }
+        if (last > first && last - first >= 11) {
+            runs.push_back({VectorDouble(widths.begin() + static_cast<std::ptrdiff_t>(first),
+                                         widths.begin() + static_cast<std::ptrdiff_t>(last)),
+                            edges[first].position});
+        }
+    };
+    for (std::size_t k = first; k < widths.size(); ++k) {
+        if (!edges[k].falling && quiet(k)) {
+            close(k);
+            first = k + 1;
+        }
+    }
+    close(widths.size());
+    return runs;
+}
+
+// Lines of random bars and spaces of every width, from hairlines to wide gaps, with noise:
+// the runs must split where the plain rule splits them.
+TEST(ScanLineReaderTest, RunsSplitAsThePlainQuietZoneRule) {
+    std::mt19937 random(11);
+    std::size_t runs = 0;
+    for (int trial = 0; trial < 300; ++trial) {
+        std::uniform_real_distribution<double> moduleWidth(1.0, 3.0);
+        std::uniform_int_distribution<int> modules(1, 4);
+        std::uniform_int_distribution<int> gap(0, 9);
+        std::string pattern;
+        for (int element = 0; element < 120; ++element) {
+            // Now and then a space of many modules, which may or may not be a quiet zone.
+            pattern += static_cast<char>(
+                '0' + (element % 2 == 1 && gap(random) == 0 ? 9 : modules(random)));
+        }
+        const double width = moduleWidth(random);
+        std::vector<std::uint8_t> line = drawnLine(pattern, 8, width, 1400);
+        std::uniform_int_distribution<int> noise(-12, 12);
+        for (std::uint8_t& level : line) {
+            level = static_cast<std::uint8_t>(std::clamp(level + noise(random), 0, 255));
+        }
+        const std::vector<ScanLineReader::Run> expected = runsByPlainRule(line);
+        const std::vector<ScanLineReader::Run> found = ScanLineReader::readLine(line);
+        ASSERT_EQ(found.size(), expected.size()) << "trial " << trial;
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            ASSERT_EQ(found[i].widths, expected[i].widths) << "trial " << trial << ", run " << i;
+            ASSERT_EQ(found[i].start, expected[i].start) << "trial " << trial << ", run " << i;
+        }
+        runs += found.size();
+    }
+    EXPECT_GT(runs, 300u) << "the lines must split into runs";
 }
 
 }  // namespace
