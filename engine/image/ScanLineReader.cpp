@@ -62,28 +62,30 @@ bool isQuietZone(const std::vector<double>& widths, std::size_t index) {
     return false;
 }
 
-// Midway between the darkest and the lightest level near each pixel, or -1 where the line
-// is flat. A threshold of its own for each pixel follows uneven backgrounds and the smaller
-// swing of narrow elements.
-std::vector<double> localThresholds(std::span<const std::uint8_t> levels) {
+// Twice the level midway between the darkest and the lightest level near each pixel, or -1
+// where the line is flat. A threshold of its own for each pixel follows uneven backgrounds
+// and the smaller swing of narrow elements. Twice the level keeps it a whole number.
+void localThresholds(std::span<const std::uint8_t> levels, std::vector<std::int16_t>& doubled) {
     const std::size_t count = levels.size();
-    std::vector<double> thresholds(count, -1);
+    doubled.assign(count, -1);
     if (count == 0) {
-        return thresholds;
+        return;
     }
     // The extremes of every window of 2 * RANGE_RADIUS + 1 pixels in time linear in the
     // line: running extremes from the start of each block of that many pixels and from its
     // end; a window spans at most two blocks. The line is padded with copies of its end
-    // pixels, which leaves the windows at its ends as they are.
+    // pixels, which leaves the windows at its ends as they are. The buffers serve every
+    // line of the thread, as the lines of a picture come one after another by the thousand.
     constexpr std::size_t window = 2 * RANGE_RADIUS + 1;
-    std::vector<std::uint8_t> padded(count + window - 1);
-    for (std::size_t j = 0; j < padded.size(); ++j) {
+    thread_local std::vector<std::uint8_t> padded, lowFromStart, highFromStart, lowToEnd, highToEnd;
+    const std::size_t size = count + window - 1;
+    for (auto* buffer : {&padded, &lowFromStart, &highFromStart, &lowToEnd, &highToEnd}) {
+        buffer->resize(size);
+    }
+    for (std::size_t j = 0; j < size; ++j) {
         const std::size_t source = j < RANGE_RADIUS ? 0 : std::min(j - RANGE_RADIUS, count - 1);
         padded[j] = levels[source];
     }
-    const std::size_t size = padded.size();
-    std::vector<std::uint8_t> lowFromStart(size), highFromStart(size), lowToEnd(size),
-        highToEnd(size);
     for (std::size_t j = 0; j < size; ++j) {
         const bool blockStart = j % window == 0;
         lowFromStart[j] = blockStart ? padded[j] : std::min(lowFromStart[j - 1], padded[j]);
@@ -100,34 +102,36 @@ std::vector<double> localThresholds(std::span<const std::uint8_t> levels) {
         const int low = std::min(lowToEnd[i], lowFromStart[last]);
         const int high = std::max(highToEnd[i], highFromStart[last]);
         if (high - low >= MIN_CONTRAST) {
-            thresholds[i] = (low + high) / 2.0;
+            doubled[i] = static_cast<std::int16_t>(low + high);
         }
     }
-    return thresholds;
 }
 
 }  // namespace
 
 std::vector<ScanLineReader::Edge> ScanLineReader::findEdges(std::span<const std::uint8_t> levels) {
-    const std::vector<double> thresholds = localThresholds(levels);
+    thread_local std::vector<std::int16_t> doubled;
+    localThresholds(levels, doubled);
     std::vector<Edge> edges;
     for (std::size_t i = 0; i + 1 < levels.size(); ++i) {
-        if (thresholds[i] < 0 || thresholds[i + 1] < 0) {
+        if (doubled[i] < 0 || doubled[i + 1] < 0) {
             continue;
         }
-        const double threshold = (thresholds[i] + thresholds[i + 1]) / 2;
-        const double here = levels[i] - threshold;
-        const double next = levels[i + 1] - threshold;
+        // The threshold between the two pixels is the mean of theirs, (d[i] + d[i + 1]) / 4;
+        // four times the levels' distances from it are whole numbers.
+        const int fourThresholds = doubled[i] + doubled[i + 1];
+        const int here = 4 * levels[i] - fourThresholds;
+        const int next = 4 * levels[i + 1] - fourThresholds;
         const bool falling = here > 0;
         if (falling == (next > 0)) {
             continue;
         }
-        // Where the straight line between the two pixel centres crosses the threshold.
-        const Edge edge{static_cast<double>(i) + 0.5 + here / (here - next), falling};
         if (!edges.empty() && edges.back().falling == falling) {
             continue;  // the threshold moved under a slope; its first crossing stands
         }
-        edges.push_back(edge);
+        // Where the straight line between the two pixel centres crosses the threshold.
+        edges.push_back(Edge{
+            static_cast<double>(i) + 0.5 + static_cast<double>(here) / (here - next), falling});
     }
     return edges;
 }

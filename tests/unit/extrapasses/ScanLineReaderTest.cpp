@@ -87,6 +87,41 @@ TEST(ScanLineReaderTest, QuietZonesSplitRunsAndShortRunsAreLeftOut) {
     EXPECT_TRUE(ScanLineReader::readLine(drawnLine("21121", 10, 2, 60)).empty());
 }
 
+// The edges written out plainly: each pixel's threshold midway between the darkest and
+// lightest level within five pixels (none where they differ by less than 40), an edge where
+// the line crosses the mean threshold of two neighbouring pixels, placed by straight-line
+// interpolation; of two crossings the same way in a row only the first.
+std::vector<ScanLineReader::Edge> edgesByPlainRule(std::span<const std::uint8_t> levels) {
+    const auto count = static_cast<int>(levels.size());
+    std::vector<double> thresholds(levels.size(), -1);
+    for (int i = 0; i < count; ++i) {
+        int low = 255;
+        int high = 0;
+        for (int j = i - 5; j <= i + 5; ++j) {
+            const int level = levels[static_cast<std::size_t>(std::clamp(j, 0, count - 1))];
+            low = std::min(low, level);
+            high = std::max(high, level);
+        }
+        if (high - low >= 40) {
+            thresholds[static_cast<std::size_t>(i)] = (low + high) / 2.0;
+        }
+    }
+    std::vector<ScanLineReader::Edge> edges;
+    for (std::size_t i = 0; i + 1 < levels.size(); ++i) {
+        if (thresholds[i] < 0 || thresholds[i + 1] < 0) {
+            continue;
+        }
+        const double threshold = (thresholds[i] + thresholds[i + 1]) / 2;
+        const double here = levels[i] - threshold;
+        const double next = levels[i + 1] - threshold;
+        const bool falling = here > 0;
+        if (falling != (next > 0) && (edges.empty() || edges.back().falling != falling)) {
+            edges.push_back({static_cast<double>(i) + 0.5 + here / (here - next), falling});
+        }
+    }
+    return edges;
+}
+
 // The runs as the quiet-zone rule reads written out plainly: the narrow width of each side
 // is the lower quartile of up to twelve neighbouring widths, found by sorting them.
 std::vector<ScanLineReader::Run> runsByPlainRule(std::span<const std::uint8_t> levels) {
@@ -135,8 +170,8 @@ std::vector<ScanLineReader::Run> runsByPlainRule(std::span<const std::uint8_t> l
 }
 
 // Lines of random bars and spaces of every width, from hairlines to wide gaps, with noise:
-// the runs must split where the plain rule splits them.
-TEST(ScanLineReaderTest, RunsSplitAsThePlainQuietZoneRule) {
+// the edges must lie where the plain rule puts them, and the runs split where it splits them.
+TEST(ScanLineReaderTest, EdgesAndRunsAsThePlainRules) {
     std::mt19937 random(11);
     std::size_t runs = 0;
     for (int trial = 0; trial < 300; ++trial) {
@@ -154,6 +189,13 @@ TEST(ScanLineReaderTest, RunsSplitAsThePlainQuietZoneRule) {
         std::uniform_int_distribution<int> noise(-12, 12);
         for (std::uint8_t& level : line) {
             level = static_cast<std::uint8_t>(std::clamp(level + noise(random), 0, 255));
+        }
+        const std::vector<ScanLineReader::Edge> edges = ScanLineReader::findEdges(line);
+        const std::vector<ScanLineReader::Edge> plainEdges = edgesByPlainRule(line);
+        ASSERT_EQ(edges.size(), plainEdges.size()) << "trial " << trial;
+        for (std::size_t i = 0; i < edges.size(); ++i) {
+            ASSERT_EQ(edges[i].position, plainEdges[i].position) << "trial " << trial << ": " << i;
+            ASSERT_EQ(edges[i].falling, plainEdges[i].falling) << "trial " << trial << ": " << i;
         }
         const std::vector<ScanLineReader::Run> expected = runsByPlainRule(line);
         const std::vector<ScanLineReader::Run> found = ScanLineReader::readLine(line);
