@@ -77,6 +77,17 @@ bool elementCountFits(std::int32_t symbology, std::size_t elements) {
     }
 }
 
+// Whether a symbol of some symbology of the set has exactly `elements` bars and spaces.
+bool anyElementCountFits(std::int32_t symbologySet, std::size_t elements) {
+    for (std::int32_t symbology :
+         {CODE128, EAN8, EAN13, CODE39, UPCE, UPCA, INTERLEAVED25, IDENTCODE}) {
+        if (hasSymbology(symbologySet, symbology) && elementCountFits(symbology, elements)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The pixel that holds the leading edge of a run's first bar.
 int firstBarPixel(double edge) {
     return static_cast<int>(std::floor(edge + 0.5));
@@ -204,6 +215,11 @@ template <typename Place>
 void decodeRuns(const Barcode1DReader& decoder, const std::vector<LineRun>& runs, Place place,
                 std::vector<LineFinding>& findings) {
     for (std::size_t i = 0; i < runs.size(); ++i) {
+        // A reading counts only when its symbology fits the run's element count, so a run
+        // that fits no enabled symbology needs no parser (lines of text give many).
+        if (!anyElementCountFits(decoder.getSymbologies(), runs[i].run.widths.size())) {
+            continue;
+        }
         const auto [x, y] = place(firstBarPixel(runs[i].run.start), runs[i].line);
         for (const VectorDouble& widths : {runs[i].run.widths, meanWidths(runs, i)}) {
             if (widths.empty()) {

@@ -68,7 +68,12 @@ bool isQuietZone(const std::vector<double>& widths, std::size_t index) {
 void localThresholds(std::span<const std::uint8_t> levels, std::vector<std::int16_t>& doubled) {
     const std::size_t count = levels.size();
     doubled.assign(count, -1);
-    if (count == 0) {
+    // Where no level lies MIN_CONTRAST below white, every window is flat: blank rows and
+    // columns of a screen end here.
+    const bool hasContrast = std::any_of(levels.begin(), levels.end(), [](std::uint8_t level) {
+        return level <= 255 - MIN_CONTRAST;
+    });
+    if (!hasContrast) {
         return;
     }
     // The extremes of every window of 2 * RANGE_RADIUS + 1 pixels in time linear in the
