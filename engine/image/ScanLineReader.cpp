@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace vorlinde {
 namespace {
 
@@ -76,38 +80,57 @@ void localThresholds(std::span<const std::uint8_t> levels, std::vector<std::int1
     if (!hasContrast) {
         return;
     }
-    // The extremes of every window of 2 * RANGE_RADIUS + 1 pixels in time linear in the
-    // line: running extremes from the start of each block of that many pixels and from its
-    // end; a window spans at most two blocks. The line is padded with copies of its end
-    // pixels, which leaves the windows at its ends as they are. The buffers serve every
-    // line of the thread, as the lines of a picture come one after another by the thousand.
+    // The extremes of every window of 2 * RANGE_RADIUS + 1 pixels. The line is padded with
+    // copies of its end pixels, which leaves the windows at its ends as they are. The
+    // buffers serve every line of the thread, as the lines of a picture come one after
+    // another by the thousand.
     constexpr std::size_t window = 2 * RANGE_RADIUS + 1;
-    thread_local std::vector<std::uint8_t> padded, lowFromStart, highFromStart, lowToEnd, highToEnd;
+    thread_local std::vector<std::uint8_t> padded;
     const std::size_t size = count + window - 1;
-    for (auto* buffer : {&padded, &lowFromStart, &highFromStart, &lowToEnd, &highToEnd}) {
-        buffer->resize(size);
-    }
+    padded.resize(size);
     for (std::size_t j = 0; j < size; ++j) {
         const std::size_t source = j < RANGE_RADIUS ? 0 : std::min(j - RANGE_RADIUS, count - 1);
         padded[j] = levels[source];
     }
-    for (std::size_t j = 0; j < size; ++j) {
-        const bool blockStart = j % window == 0;
-        lowFromStart[j] = blockStart ? padded[j] : std::min(lowFromStart[j - 1], padded[j]);
-        highFromStart[j] = blockStart ? padded[j] : std::max(highFromStart[j - 1], padded[j]);
+    std::size_t first = 0;
+#if defined(__SSE2__)
+    // Sixteen windows at a time: the extremes of eleven shifted copies of the line.
+    const __m128i minContrast = _mm_set1_epi8(static_cast<char>(MIN_CONTRAST));
+    const __m128i zero = _mm_setzero_si128();
+    const auto load = [&](std::size_t j) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(padded.data() + j));
+    };
+    for (; first + 16 <= count; first += 16) {
+        __m128i low = load(first);
+        __m128i high = low;
+        for (std::size_t k = 1; k < window; ++k) {
+            const __m128i shifted = load(first + k);
+            low = _mm_min_epu8(low, shifted);
+            high = _mm_max_epu8(high, shifted);
+        }
+        const __m128i swing = _mm_subs_epu8(high, low);
+        const __m128i steep = _mm_cmpeq_epi8(_mm_max_epu8(swing, minContrast), swing);
+        for (int half = 0; half < 2; ++half) {
+            const __m128i sum =
+                half == 0
+                    ? _mm_add_epi16(_mm_unpacklo_epi8(low, zero), _mm_unpacklo_epi8(high, zero))
+                    : _mm_add_epi16(_mm_unpackhi_epi8(low, zero), _mm_unpackhi_epi8(high, zero));
+            const __m128i keep =
+                half == 0 ? _mm_unpacklo_epi8(steep, steep) : _mm_unpackhi_epi8(steep, steep);
+            // -1 (all bits set) where the window is flat.
+            const __m128i result = _mm_or_si128(
+                _mm_and_si128(keep, sum), _mm_andnot_si128(keep, _mm_cmpeq_epi16(zero, zero)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(doubled.data() + first + 8 * half), result);
+        }
     }
-    for (std::size_t j = size; j-- > 0;) {
-        const bool blockEnd = j % window == window - 1 || j == size - 1;
-        lowToEnd[j] = blockEnd ? padded[j] : std::min(lowToEnd[j + 1], padded[j]);
-        highToEnd[j] = blockEnd ? padded[j] : std::max(highToEnd[j + 1], padded[j]);
-    }
-    for (std::size_t i = 0; i < count; ++i) {
+#endif
+    for (std::size_t i = first; i < count; ++i) {
         // Pixel i's window is padded[i .. i + window - 1].
-        const std::size_t last = i + window - 1;
-        const int low = std::min(lowToEnd[i], lowFromStart[last]);
-        const int high = std::max(highToEnd[i], highFromStart[last]);
-        if (high - low >= MIN_CONTRAST) {
-            doubled[i] = static_cast<std::int16_t>(low + high);
+        const auto [low, high] =
+            std::minmax_element(padded.begin() + static_cast<std::ptrdiff_t>(i),
+                                padded.begin() + static_cast<std::ptrdiff_t>(i + window));
+        if (*high - *low >= MIN_CONTRAST) {
+            doubled[i] = static_cast<std::int16_t>(*low + *high);
         }
     }
 }
@@ -119,7 +142,9 @@ std::vector<ScanLineReader::Edge> ScanLineReader::findEdges(std::span<const std:
     localThresholds(levels, doubled);
     std::vector<Edge> edges;
     for (std::size_t i = 0; i + 1 < levels.size(); ++i) {
-        if (doubled[i] < 0 || doubled[i + 1] < 0) {
+        // Two equal levels lie on the same side of any threshold between them: no edge,
+        // which passes over the long blank stretches quickly.
+        if (levels[i] == levels[i + 1] || doubled[i] < 0 || doubled[i + 1] < 0) {
             continue;
         }
         // The threshold between the two pixels is the mean of theirs, (d[i] + d[i + 1]) / 4;
