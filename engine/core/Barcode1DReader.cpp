@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <tuple>
 
 #include "core/EngineUtil.h"
 #include "core/ExtraReadingPasses.h"
@@ -67,6 +68,10 @@ Image copyPixels(const Image& image) {
 }  // namespace
 
 Barcode1DReader::Barcode1DReader() : debug(configuration().debug) {}
+
+Barcode1DReader::~Barcode1DReader() = default;
+Barcode1DReader::Barcode1DReader(Barcode1DReader&&) noexcept = default;
+Barcode1DReader& Barcode1DReader::operator=(Barcode1DReader&&) noexcept = default;
 
 BarcodeDataArray Barcode1DReader::scan(const Image& image) {
     BarcodeDataArray results = scanInternal(image);
@@ -143,10 +148,13 @@ BarcodeDataArray Barcode1DReader::scanPicture(const Image& image) {
 }
 
 std::optional<BarcodeData> Barcode1DReader::decodeCandidate(const VectorDouble& widths) const {
-    for (const CascadeStep& step : CASCADE) {
-        if (hasSymbology(symbologies, step.flag)) {
-            std::unique_ptr<BarcodeParser> parser = step.create();
-            if (std::optional<BarcodeData> result = parseBarcode(*parser, widths)) {
+    static_assert(CASCADE.size() == std::tuple_size_v<decltype(parsers)>);
+    for (std::size_t i = 0; i < CASCADE.size(); ++i) {
+        if (hasSymbology(symbologies, CASCADE[i].flag)) {
+            if (!parsers[i]) {
+                parsers[i] = CASCADE[i].create();
+            }
+            if (std::optional<BarcodeData> result = parseBarcode(*parsers[i], widths)) {
                 return result;
             }
         }

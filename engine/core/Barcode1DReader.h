@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "core/BarcodeData.h"
@@ -29,6 +31,9 @@ class Image;
 class Barcode1DReader {
   public:
     Barcode1DReader();
+    ~Barcode1DReader();
+    Barcode1DReader(Barcode1DReader&&) noexcept;
+    Barcode1DReader& operator=(Barcode1DReader&&) noexcept;
 
     // The symbology set (bitwise or of the flags in BarcodeData.h); CODE128 after
     // construction. No check: bits without meaning are ignored.
@@ -74,6 +79,9 @@ class Barcode1DReader {
     // The first enabled parser in cascade order that decodes the widths wins.
     std::optional<BarcodeData> decodeCandidate(const VectorDouble& widths) const;
 
+    // The parsers of the cascade, made on first use and kept: a parse starts from a fresh
+    // reading each time, and the extra passes offer thousands of width sequences.
+    mutable std::array<std::unique_ptr<BarcodeParser>, 8> parsers;
     std::int32_t symbologies = CODE128;
     bool contrastStretch = false;
     bool extraPasses = true;

@@ -463,6 +463,58 @@ class ScriptedParser : public BarcodeParser {
     std::string text;
 };
 
+// A reader keeps its parsers from one candidate to the next: whatever came before, each
+// width sequence must decode as it does with a fresh reader.
+TEST(Barcode1DReaderTest, KeptParsersDecodeEachSequenceAsFreshOnes) {
+    std::vector<VectorDouble> sequences;
+    const std::pair<int, const char*> symbols[] = {
+        {ZintEncoder::CODE128, "Kept 128"},      {ZintEncoder::EAN13, "590123412345"},
+        {ZintEncoder::EAN13, "9638507"},         {ZintEncoder::CODE39, "KEPT-39"},
+        {ZintEncoder::UPCE, "0123456"},          {ZintEncoder::UPCA, "03600029145"},
+        {ZintEncoder::INTERLEAVED25, "12345678"}};
+    for (const auto& [type, text] : symbols) {
+        VectorDouble widths;
+        for (char digit : ZintEncoder::moduleString(type, text)) {
+            widths.push_back(2.0 * (digit - '0'));
+        }
+        sequences.push_back(widths);
+        sequences.emplace_back(widths.rbegin(), widths.rend());
+        widths.resize(widths.size() * 2 / 3);  // a symbol cut short fails part way
+        sequences.push_back(widths);
+    }
+    std::mt19937 random(3);
+    std::uniform_int_distribution<int> modules(1, 4);
+    for (int i = 0; i < 20; ++i) {
+        VectorDouble noise(31 + 6 * (i % 8));
+        for (double& width : noise) {
+            width = 2.0 * modules(random);
+        }
+        sequences.push_back(noise);
+    }
+    const auto fresh = [](const VectorDouble& widths) {
+        Barcode1DReader reader;
+        reader.setSymbologies(ALL_SYMBOLOGIES);
+        return reader.decodeWidths(widths);
+    };
+    Barcode1DReader kept;
+    kept.setSymbologies(ALL_SYMBOLOGIES);
+    int decoded = 0;
+    for (int round = 0; round < 2; ++round) {
+        std::shuffle(sequences.begin(), sequences.end(), random);
+        for (const VectorDouble& widths : sequences) {
+            const std::optional<BarcodeData> expected = fresh(widths);
+            const std::optional<BarcodeData> found = kept.decodeWidths(widths);
+            ASSERT_EQ(found.has_value(), expected.has_value());
+            if (expected) {
+                ++decoded;
+                EXPECT_EQ(found->getText(), expected->getText());
+                EXPECT_EQ(found->getSymbology(), expected->getSymbology());
+            }
+        }
+    }
+    EXPECT_GE(decoded, 2 * 14) << "every symbol reads both ways";
+}
+
 TEST(Barcode1DReaderTest, ParseBarcodeTakesTextAndSymbologyFromTheParser) {
     ScriptedParser decoding(true, "0123~~");
     std::optional<BarcodeData> result = Barcode1DReader::parseBarcode(decoding, {1, 1, 1});
