@@ -1,6 +1,7 @@
 #include "image/ScanLineReader.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 
 #if defined(__SSE2__)
@@ -71,13 +72,14 @@ bool isQuietZone(const std::vector<double>& widths, std::size_t index) {
 // and the smaller swing of narrow elements. Twice the level keeps it a whole number.
 void localThresholds(std::span<const std::uint8_t> levels, std::vector<std::int16_t>& doubled) {
     const std::size_t count = levels.size();
-    doubled.assign(count, -1);
+    doubled.resize(count);
     // Where no level lies MIN_CONTRAST below white, every window is flat: blank rows and
     // columns of a screen end here.
     const bool hasContrast = std::any_of(levels.begin(), levels.end(), [](std::uint8_t level) {
         return level <= 255 - MIN_CONTRAST;
     });
     if (!hasContrast) {
+        std::fill(doubled.begin(), doubled.end(), -1);
         return;
     }
     // The extremes of every window of 2 * RANGE_RADIUS + 1 pixels. The line is padded with
@@ -129,9 +131,7 @@ void localThresholds(std::span<const std::uint8_t> levels, std::vector<std::int1
         const auto [low, high] =
             std::minmax_element(padded.begin() + static_cast<std::ptrdiff_t>(i),
                                 padded.begin() + static_cast<std::ptrdiff_t>(i + window));
-        if (*high - *low >= MIN_CONTRAST) {
-            doubled[i] = static_cast<std::int16_t>(*low + *high);
-        }
+        doubled[i] = *high - *low >= MIN_CONTRAST ? static_cast<std::int16_t>(*low + *high) : -1;
     }
 }
 
@@ -141,27 +141,59 @@ std::vector<ScanLineReader::Edge> ScanLineReader::findEdges(std::span<const std:
     thread_local std::vector<std::int16_t> doubled;
     localThresholds(levels, doubled);
     std::vector<Edge> edges;
-    for (std::size_t i = 0; i + 1 < levels.size(); ++i) {
-        // Two equal levels lie on the same side of any threshold between them: no edge,
-        // which passes over the long blank stretches quickly.
-        if (levels[i] == levels[i + 1] || doubled[i] < 0 || doubled[i + 1] < 0) {
-            continue;
+    // The edge between pixels i and i + 1, if the line crosses the threshold there. The
+    // threshold is the mean of the two pixels', (d[i] + d[i + 1]) / 4, so four times the
+    // levels' distances from it are whole numbers.
+    const auto edgeAt = [&](std::size_t i) {
+        if (doubled[i] < 0 || doubled[i + 1] < 0) {
+            return;
         }
-        // The threshold between the two pixels is the mean of theirs, (d[i] + d[i + 1]) / 4;
-        // four times the levels' distances from it are whole numbers.
         const int fourThresholds = doubled[i] + doubled[i + 1];
         const int here = 4 * levels[i] - fourThresholds;
         const int next = 4 * levels[i + 1] - fourThresholds;
         const bool falling = here > 0;
         if (falling == (next > 0)) {
-            continue;
+            return;
         }
         if (!edges.empty() && edges.back().falling == falling) {
-            continue;  // the threshold moved under a slope; its first crossing stands
+            return;  // the threshold moved under a slope; its first crossing stands
         }
         // Where the straight line between the two pixel centres crosses the threshold.
         edges.push_back(Edge{
             static_cast<double>(i) + 0.5 + static_cast<double>(here) / (here - next), falling});
+    };
+    const std::size_t count = levels.size();
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    // Eight pixel pairs at a time; only where the line crosses are edges made, in order.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i none = _mm_set1_epi16(-1);
+    for (; i + 9 <= count; i += 8) {
+        const auto loadThresholds = [&](std::size_t j) {
+            return _mm_loadu_si128(reinterpret_cast<const __m128i*>(doubled.data() + j));
+        };
+        const auto loadLevels = [&](std::size_t j) {
+            return _mm_unpacklo_epi8(
+                _mm_loadl_epi64(reinterpret_cast<const __m128i*>(levels.data() + j)), zero);
+        };
+        const __m128i thresholdsHere = loadThresholds(i);
+        const __m128i thresholdsNext = loadThresholds(i + 1);
+        const __m128i fourThresholds = _mm_add_epi16(thresholdsHere, thresholdsNext);
+        const __m128i here = _mm_sub_epi16(_mm_slli_epi16(loadLevels(i), 2), fourThresholds);
+        const __m128i next = _mm_sub_epi16(_mm_slli_epi16(loadLevels(i + 1), 2), fourThresholds);
+        const __m128i valid = _mm_and_si128(_mm_cmpgt_epi16(thresholdsHere, none),
+                                            _mm_cmpgt_epi16(thresholdsNext, none));
+        const __m128i crossing = _mm_and_si128(
+            valid, _mm_xor_si128(_mm_cmpgt_epi16(here, zero), _mm_cmpgt_epi16(next, zero)));
+        auto lanes = static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(crossing, zero)));
+        while (lanes != 0) {
+            edgeAt(i + static_cast<std::size_t>(std::countr_zero(lanes)));
+            lanes &= lanes - 1;
+        }
+    }
+#endif
+    for (; i + 1 < count; ++i) {
+        edgeAt(i);
     }
     return edges;
 }
