@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "core/Barcode1DReader.h"
@@ -316,30 +317,56 @@ BarcodeDataArray ExtraReadingPasses::scanLines(const Image& image,
     if (width < 3 || height < 3) {
         return {};
     }
-    std::vector<std::uint8_t> grey(static_cast<std::size_t>(width) * height);
-    for (int y = 0; y < height; ++y) {
-        image.getGrayRow(y, grey.data() + static_cast<std::size_t>(y) * width);
-    }
-    auto level = [&](int x, int y) { return grey[static_cast<std::size_t>(y) * width + x]; };
     const int step =
         static_cast<std::int64_t>(width) * height <= SMALL_PICTURE_PIXELS ? 1 : MAX_LINE_STEP;
+    // Symbols turned upright are rarer on screens than level ones: columns twice as far
+    // apart on large pictures.
+    const int columnStep = step == 1 ? 1 : 2 * step;
+
+    // Each line is a weighted mean of three neighbouring rows (or columns), which quiets
+    // noise along the bars without blurring across them. The picture is read once, row by
+    // row: the row lines come from the last three rows read, and the column lines are
+    // gathered as the rows pass, so that no grey copy of the whole picture is needed.
+    std::vector<int> columnXs;
+    for (int x = 1; x + 1 < width; x += columnStep) {
+        columnXs.push_back(x);
+    }
+    const auto lineLength = static_cast<std::size_t>(height);
+    std::vector<std::uint8_t> columnLevels(columnXs.size() * lineLength);
+    const auto rowLength = static_cast<std::size_t>(width);
+    std::vector<std::uint8_t> lastRows(3 * rowLength);
+    const auto rowAt = [&](int y) {
+        return lastRows.data() + static_cast<std::size_t>(y % 3) * rowLength;
+    };
+    const auto mean = [](int before, int at, int after) {
+        return static_cast<std::uint8_t>((before + 2 * at + after + 2) / 4);
+    };
+    std::vector<LineRun> rows;
+    std::vector<std::uint8_t> line(rowLength);
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* row = rowAt(y);
+        image.getGrayRow(y, rowAt(y));
+        for (std::size_t c = 0; c < columnXs.size(); ++c) {
+            const auto x = static_cast<std::size_t>(columnXs[c]);
+            columnLevels[c * lineLength + static_cast<std::size_t>(y)] =
+                mean(row[x - 1], row[x], row[x + 1]);
+        }
+        const int middle = y - 1;
+        if (middle >= 1 && (middle - 1) % step == 0) {
+            const std::uint8_t* above = rowAt(middle - 1);
+            const std::uint8_t* at = rowAt(middle);
+            for (std::size_t x = 0; x < rowLength; ++x) {
+                line[x] = mean(above[x], at[x], row[x]);
+            }
+            for (ScanLineReader::Run& run : ScanLineReader::readLine(line)) {
+                rows.push_back({middle, std::move(run)});
+            }
+        }
+    }
 
     Barcode1DReader decoder;
     decoder.setSymbologies(symbologies);
     std::vector<LineFinding> findings;
-    // Each line is a weighted mean of three neighbouring rows (or columns), which quiets
-    // noise along the bars without blurring across them.
-    std::vector<LineRun> rows;
-    std::vector<std::uint8_t> line(static_cast<std::size_t>(width));
-    for (int y = 1; y + 1 < height; y += step) {
-        for (int x = 0; x < width; ++x) {
-            line[static_cast<std::size_t>(x)] = static_cast<std::uint8_t>(
-                (level(x, y - 1) + 2 * level(x, y) + level(x, y + 1) + 2) / 4);
-        }
-        for (ScanLineReader::Run& run : ScanLineReader::readLine(line)) {
-            rows.push_back({y, std::move(run)});
-        }
-    }
     decodeRuns(
         decoder, rows,
         [](int along, int across) {
@@ -347,17 +374,11 @@ BarcodeDataArray ExtraReadingPasses::scanLines(const Image& image,
         },
         findings);
     std::vector<LineRun> columns;
-    line.resize(static_cast<std::size_t>(height));
-    // Symbols turned upright are rarer on screens than level ones: columns twice as far
-    // apart on large pictures.
-    const int columnStep = step == 1 ? 1 : 2 * step;
-    for (int x = 1; x + 1 < width; x += columnStep) {
-        for (int y = 0; y < height; ++y) {
-            line[static_cast<std::size_t>(y)] = static_cast<std::uint8_t>(
-                (level(x - 1, y) + 2 * level(x, y) + level(x + 1, y) + 2) / 4);
-        }
-        for (ScanLineReader::Run& run : ScanLineReader::readLine(line)) {
-            columns.push_back({x, std::move(run)});
+    for (std::size_t c = 0; c < columnXs.size(); ++c) {
+        const std::span<const std::uint8_t> column(columnLevels.data() + c * lineLength,
+                                                   lineLength);
+        for (ScanLineReader::Run& run : ScanLineReader::readLine(column)) {
+            columns.push_back({columnXs[c], std::move(run)});
         }
     }
     decodeRuns(

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
+#include <limits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -47,6 +48,38 @@ NarrowSide narrowSide(const std::vector<double>& widths, std::size_t first, std:
     side.positive = notPositive <= count / 4;
     side.small = narrowEnough > count / 4;
     return side;
+}
+
+// The smallest of the widths within NEIGHBOURHOOD elements of each (itself included), in
+// time linear in the line: running minima from the start of each block of a window's
+// length and from its end, as a window spans at most two blocks. A quiet zone is at least
+// QUIET_ZONE_FACTOR times a narrow width, which is never below this minimum: most elements
+// are told apart from quiet zones by it alone.
+std::vector<double> nearbyMinima(const std::vector<double>& widths) {
+    constexpr std::size_t window = 2 * NEIGHBOURHOOD + 1;
+    const std::size_t count = widths.size();
+    const std::size_t size = count + window - 1;
+    std::vector<double> padded(size, std::numeric_limits<double>::infinity());
+    std::copy(widths.begin(), widths.end(), padded.begin() + NEIGHBOURHOOD);
+    std::vector<double> fromStart(size);
+    std::vector<double> toEnd(size);
+    for (std::size_t blockStart = 0; blockStart < size; blockStart += window) {
+        const std::size_t blockEnd = std::min(blockStart + window, size);
+        fromStart[blockStart] = padded[blockStart];
+        for (std::size_t j = blockStart + 1; j < blockEnd; ++j) {
+            fromStart[j] = std::min(fromStart[j - 1], padded[j]);
+        }
+        toEnd[blockEnd - 1] = padded[blockEnd - 1];
+        for (std::size_t j = blockEnd - 1; j-- > blockStart;) {
+            toEnd[j] = std::min(toEnd[j + 1], padded[j]);
+        }
+    }
+    std::vector<double> minima(count);
+    for (std::size_t k = 0; k < count; ++k) {
+        // Element k's window is padded[k .. k + window - 1].
+        minima[k] = std::min(toEnd[k], fromStart[k + window - 1]);
+    }
+    return minima;
 }
 
 // A space at least QUIET_ZONE_FACTOR times the narrow width around it, where the narrow
@@ -221,8 +254,10 @@ std::vector<ScanLineReader::Run> ScanLineReader::readLine(std::span<const std::u
                             edges[first].position});
         }
     };
+    const std::vector<double> minima = nearbyMinima(widths);
     for (std::size_t k = first; k < widths.size(); ++k) {
-        if (!edges[k].falling && isQuietZone(widths, k)) {
+        if (!edges[k].falling && widths[k] >= QUIET_ZONE_FACTOR * minima[k] &&
+            isQuietZone(widths, k)) {
             close(k);
             first = k + 1;
         }
