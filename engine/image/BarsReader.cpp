@@ -1,6 +1,7 @@
 #include "image/BarsReader.h"
 
 #include <cmath>
+#include <optional>
 
 #include "image/Line.h"
 
@@ -65,6 +66,55 @@ double BarsReader::spaceWidth(const Image& image, const ImageObject& left,
     return std::abs(area / shorter->getLength());
 }
 
+std::optional<std::int32_t> BarsReader::countByRows(const Image& image, const Polygon& polygon,
+                                                    std::uint32_t colour, std::int32_t startX,
+                                                    std::int32_t startY, const Polygon::Rect& box) {
+    // The fill takes in the pixels inside the polygon that it can reach, never in column 0
+    // or row 0. When those pixels make one span in each row, the rows one block without
+    // gaps and each span overlapping the next, they are all reachable from a start among
+    // them: then they are counted row by row, without the fill.
+    const auto passable = [&](std::int32_t x, std::int32_t y) {
+        return x >= 1 && y >= 1 && polygon.containsPoint(x, y);
+    };
+    if (!passable(startX, startY)) {
+        return std::nullopt;
+    }
+    std::int32_t count = 0;
+    bool previousRowHasSpan = false;
+    bool spansEnded = false;
+    std::int32_t previousFirst = 0;
+    std::int32_t previousLast = 0;
+    for (std::int32_t y = box.top; y <= box.bottom; ++y) {
+        std::int32_t first = -1;
+        std::int32_t last = -1;
+        for (std::int32_t x = box.left; x <= box.right; ++x) {
+            if (!passable(x, y)) {
+                continue;
+            }
+            if (first >= 0 && last != x - 1) {
+                return std::nullopt;  // a second span in the row
+            }
+            if (first < 0) {
+                first = x;
+            }
+            last = x;
+            count += image.getPixel(x, y) == colour ? 1 : 0;
+        }
+        if (first < 0) {
+            spansEnded = spansEnded || previousRowHasSpan;
+            previousRowHasSpan = false;
+            continue;
+        }
+        if (spansEnded || (previousRowHasSpan && (first > previousLast || last < previousFirst))) {
+            return std::nullopt;  // a gap between rows, or spans that do not touch
+        }
+        previousRowHasSpan = true;
+        previousFirst = first;
+        previousLast = last;
+    }
+    return count;
+}
+
 std::int32_t BarsReader::countArea(const Image& image, const Polygon& polygon, std::uint32_t colour,
                                    const Point& start) {
     const std::int32_t width = image.getWidth();
@@ -88,6 +138,11 @@ std::int32_t BarsReader::countArea(const Image& image, const Polygon& polygon, s
     auto markAt = [&](std::int32_t x, std::int32_t y) -> std::uint8_t& {
         return marks[static_cast<std::size_t>((y - top) * boxWidth + (x - left))];
     };
+
+    if (const std::optional<std::int32_t> count = countByRows(
+            image, polygon, colour, startX, startY, Polygon::Rect{left, top, right, bottom})) {
+        return *count;
+    }
 
     queue.clear();
     std::int32_t count = image.getPixel(startX, startY) == colour ? 1 : 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -30,6 +31,12 @@ class BarsReader {
 
   private:
     double spaceWidth(const Image& image, const ImageObject& left, const ImageObject& right);
+    // countArea without the fill where the pixels inside the polygon (within `box`, which
+    // holds them and the start) are plainly all reachable from the start; nothing
+    // otherwise.
+    static std::optional<std::int32_t> countByRows(const Image& image, const Polygon& polygon,
+                                                   std::uint32_t colour, std::int32_t startX,
+                                                   std::int32_t startY, const Polygon::Rect& box);
 
     // Scratch space of the fill, kept between calls so that measuring allocates nothing
     // once it has grown: visit marks for the polygon's bounding box and the fill's queue.
