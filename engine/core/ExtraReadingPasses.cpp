@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <span>
 #include <vector>
@@ -202,6 +203,16 @@ ExtraReadingPasses::Region regionAround(const Span& span, bool rows, int width, 
 // A copy of the region's pixels.
 Image cutOut(const Image& image, const ExtraReadingPasses::Region& region) {
     auto bitmap = std::make_unique<Bitmap>(region.right - region.left, region.bottom - region.top);
+    if (image.showsBitmapColours()) {
+        // The bitmap's rows are the picture's colours: copied a row at a time.
+        const Bitmap& source = *image.getBitmap();
+        const auto rowBytes = static_cast<std::size_t>(region.right - region.left) * 3;
+        for (int y = region.top; y < region.bottom; ++y) {
+            std::memcpy(bitmap->scanLine(y - region.top),
+                        source.scanLine(y) + static_cast<std::size_t>(region.left) * 3, rowBytes);
+        }
+        return Image(std::move(bitmap));
+    }
     for (int y = region.top; y < region.bottom; ++y) {
         for (int x = region.left; x < region.right; ++x) {
             bitmap->setColor(x - region.left, y - region.top, image.getPixel(x, y));

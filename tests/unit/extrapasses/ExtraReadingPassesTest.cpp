@@ -252,6 +252,19 @@ TEST(ExtraReadingPassesTest, RegionsOfLongRunsAreReadEnlargedInPlace) {
     EXPECT_EQ(results[0].getText(), sample.text);
     EXPECT_NEAR(results[0].getX(), left, 1.5);
     EXPECT_NEAR(results[0].getY(), top, 1.5);
+
+    // A picture drawn pixel by pixel, without a bitmap to copy rows from, reads the same.
+    Image drawn(image.getWidth(), image.getHeight());
+    for (int y = 0; y < image.getHeight(); ++y) {
+        for (int x = 0; x < image.getWidth(); ++x) {
+            drawn.setPixel(x, y, image.getPixel(x, y));
+        }
+    }
+    const BarcodeDataArray drawnResults = passes.scanRegions(drawn, regions);
+    ASSERT_EQ(drawnResults.size(), 1u);
+    EXPECT_EQ(drawnResults[0].getText(), sample.text);
+    EXPECT_EQ(drawnResults[0].getX(), results[0].getX());
+    EXPECT_EQ(drawnResults[0].getY(), results[0].getY());
 }
 
 // Symbols as screens show them after zooming by 125 or 150 per cent, JPEG compression or a
