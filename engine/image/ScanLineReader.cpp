@@ -55,14 +55,15 @@ NarrowSide narrowSide(const std::vector<double>& widths, std::size_t first, std:
 // length and from its end, as a window spans at most two blocks. A quiet zone is at least
 // QUIET_ZONE_FACTOR times a narrow width, which is never below this minimum: most elements
 // are told apart from quiet zones by it alone.
-std::vector<double> nearbyMinima(const std::vector<double>& widths) {
+void nearbyMinima(const std::vector<double>& widths, std::vector<double>& minima) {
     constexpr std::size_t window = 2 * NEIGHBOURHOOD + 1;
     const std::size_t count = widths.size();
     const std::size_t size = count + window - 1;
-    std::vector<double> padded(size, std::numeric_limits<double>::infinity());
+    thread_local std::vector<double> padded, fromStart, toEnd;
+    padded.assign(size, std::numeric_limits<double>::infinity());
     std::copy(widths.begin(), widths.end(), padded.begin() + NEIGHBOURHOOD);
-    std::vector<double> fromStart(size);
-    std::vector<double> toEnd(size);
+    fromStart.resize(size);
+    toEnd.resize(size);
     for (std::size_t blockStart = 0; blockStart < size; blockStart += window) {
         const std::size_t blockEnd = std::min(blockStart + window, size);
         fromStart[blockStart] = padded[blockStart];
@@ -74,12 +75,11 @@ std::vector<double> nearbyMinima(const std::vector<double>& widths) {
             toEnd[j] = std::min(toEnd[j + 1], padded[j]);
         }
     }
-    std::vector<double> minima(count);
+    minima.resize(count);
     for (std::size_t k = 0; k < count; ++k) {
         // Element k's window is padded[k .. k + window - 1].
         minima[k] = std::min(toEnd[k], fromStart[k + window - 1]);
     }
-    return minima;
 }
 
 // A space at least QUIET_ZONE_FACTOR times the narrow width around it, where the narrow
@@ -171,9 +171,15 @@ void localThresholds(std::span<const std::uint8_t> levels, std::vector<std::int1
 }  // namespace
 
 std::vector<ScanLineReader::Edge> ScanLineReader::findEdges(std::span<const std::uint8_t> levels) {
+    std::vector<Edge> edges;
+    findEdges(levels, edges);
+    return edges;
+}
+
+void ScanLineReader::findEdges(std::span<const std::uint8_t> levels, std::vector<Edge>& edges) {
     thread_local std::vector<std::int16_t> doubled;
     localThresholds(levels, doubled);
-    std::vector<Edge> edges;
+    edges.clear();
     // The edge between pixels i and i + 1, if the line crosses the threshold there. The
     // threshold is the mean of the two pixels', (d[i] + d[i + 1]) / 4, so four times the
     // levels' distances from it are whole numbers.
@@ -228,16 +234,19 @@ std::vector<ScanLineReader::Edge> ScanLineReader::findEdges(std::span<const std:
     for (; i + 1 < count; ++i) {
         edgeAt(i);
     }
-    return edges;
 }
 
 std::vector<ScanLineReader::Run> ScanLineReader::readLine(std::span<const std::uint8_t> levels,
                                                           int minBars) {
-    const std::vector<Edge> edges = findEdges(levels);
+    // Buffers kept for the thread's next line, as lines come by the thousand.
+    thread_local std::vector<Edge> edges;
+    thread_local std::vector<double> widths;
+    thread_local std::vector<double> minima;
+    findEdges(levels, edges);
     std::vector<Run> runs;
     // Elements between consecutive edges; element k starts at edge k and is a bar when
     // that edge falls.
-    std::vector<double> widths;
+    widths.clear();
     for (std::size_t k = 0; k + 1 < edges.size(); ++k) {
         widths.push_back(edges[k + 1].position - edges[k].position);
     }
@@ -254,7 +263,7 @@ std::vector<ScanLineReader::Run> ScanLineReader::readLine(std::span<const std::u
                             edges[first].position});
         }
     };
-    const std::vector<double> minima = nearbyMinima(widths);
+    nearbyMinima(widths, minima);
     for (std::size_t k = first; k < widths.size(); ++k) {
         if (!edges[k].falling && widths[k] >= QUIET_ZONE_FACTOR * minima[k] &&
             isQuietZone(widths, k)) {

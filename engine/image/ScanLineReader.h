@@ -34,6 +34,8 @@ class ScanLineReader {
         bool falling;
     };
     static std::vector<Edge> findEdges(std::span<const std::uint8_t> levels);
+    // The same into `edges`, whose memory is reused.
+    static void findEdges(std::span<const std::uint8_t> levels, std::vector<Edge>& edges);
 };
 
 }  // namespace vorlinde
