@@ -47,8 +47,9 @@ void completeTable(VectorDouble& table, double spread) {
 BarcodeParser::BarcodeParser()
     : debug(configuration().debug), barWidths(tableSize, 0.0), spaceWidths(tableSize, 0.0) {}
 
-void BarcodeParser::setWidths(VectorDouble newWidths) {
-    widths = std::move(newWidths);
+void BarcodeParser::setWidths(const VectorDouble& newWidths) {
+    // Into the memory the last widths left: a parser serves candidate after candidate.
+    widths.assign(newWidths.begin(), newWidths.end());
 }
 
 void BarcodeParser::appendText(const std::string& text) {
@@ -71,7 +72,7 @@ void BarcodeParser::resetReading() {
 }
 
 void BarcodeParser::reverse() {
-    widths = VectorDouble(widths.rbegin(), widths.rend());
+    std::reverse(widths.begin(), widths.end());
     code.clear();
     resetReading();
 }

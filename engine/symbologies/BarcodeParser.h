@@ -32,7 +32,7 @@ class BarcodeParser {
     // Decodes `widths` in the measured direction, then reversed; the text is in getCode().
     virtual bool parse() = 0;
 
-    void setWidths(VectorDouble newWidths);
+    void setWidths(const VectorDouble& newWidths);
     std::string getCode() const { return code; }
 
   protected:
