@@ -256,7 +256,7 @@ BarcodeDataArray ExtraReadingPasses::scan(const Image& image) const {
     const std::int64_t pixels =
         static_cast<std::int64_t>(image.getWidth()) * static_cast<std::int64_t>(image.getHeight());
     if (pixels <= SMALL_PICTURE_PIXELS) {
-        return scanWhole(image);
+        return scanWhole(image, true);
     }
     std::vector<Region> regions;
     BarcodeDataArray results = plausibleOnly(scanLines(image, &regions));
@@ -264,6 +264,12 @@ BarcodeDataArray ExtraReadingPasses::scan(const Image& image) const {
 }
 
 BarcodeDataArray ExtraReadingPasses::scanEnlarged(const Image& image) const {
+    const std::int64_t pixels =
+        static_cast<std::int64_t>(image.getWidth()) * static_cast<std::int64_t>(image.getHeight());
+    return scanEnlarged(image, pixels <= SMALL_PICTURE_PIXELS);
+}
+
+BarcodeDataArray ExtraReadingPasses::scanEnlarged(const Image& image, bool bothPasses) const {
     const std::int64_t pixels =
         static_cast<std::int64_t>(image.getWidth()) * static_cast<std::int64_t>(image.getHeight());
     if (pixels <= 0) {
@@ -281,9 +287,7 @@ BarcodeDataArray ExtraReadingPasses::scanEnlarged(const Image& image) const {
     Barcode1DReader reader;
     reader.setSymbologies(symbologies);
     reader.setExtraPasses(false);
-    // On a screen-sized picture the second pass (contrast stretch) would double the cost
-    // for little gain: screens have full contrast.
-    BarcodeDataArray results = small ? reader.scan(*enlarged) : reader.scanInternal(*enlarged);
+    BarcodeDataArray results = bothPasses ? reader.scan(*enlarged) : reader.scanInternal(*enlarged);
     for (BarcodeData& result : results) {
         result.setX(PictureEnlarger::toSource(result.getX(), factor, image.getWidth()));
         result.setY(PictureEnlarger::toSource(result.getY(), factor, image.getHeight()));
@@ -291,8 +295,8 @@ BarcodeDataArray ExtraReadingPasses::scanEnlarged(const Image& image) const {
     return results;
 }
 
-BarcodeDataArray ExtraReadingPasses::scanWhole(const Image& image) const {
-    BarcodeDataArray results = plausibleOnly(scanEnlarged(image));
+BarcodeDataArray ExtraReadingPasses::scanWhole(const Image& image, bool bothPasses) const {
+    BarcodeDataArray results = plausibleOnly(scanEnlarged(image, bothPasses));
     return results.empty() ? plausibleOnly(scanLines(image)) : results;
 }
 
@@ -312,7 +316,9 @@ BarcodeDataArray ExtraReadingPasses::scanRegions(const Image& image,
         }
         budget -= area;
         const Image part = cutOut(image, region);
-        for (BarcodeData& result : scanWhole(part)) {
+        // Cut from a screen, which has full contrast: the second pass (contrast stretch)
+        // would double the cost for little gain.
+        for (BarcodeData& result : scanWhole(part, false)) {
             result.setX(result.getX() + region.left);
             result.setY(result.getY() + region.top);
             results.push_back(std::move(result));

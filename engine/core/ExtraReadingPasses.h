@@ -63,14 +63,19 @@ class ExtraReadingPasses {
     // The scan lines; `regions`, when given, receives the regions worth reading enlarged,
     // those crossed by more lines first.
     BarcodeDataArray scanLines(const Image& image, std::vector<Region>* regions = nullptr) const;
-    // The regions, each cut out and read as a small picture (enlarged, then along scan
+    // The regions, each cut out and read as a small picture (enlarged and read with the
+    // first ordinary pass, as parts of a screen have full contrast; then along scan
     // lines of every row and column), as long as their total area stays within a
     // sixteenth of the picture; positions in the whole picture.
     BarcodeDataArray scanRegions(const Image& image, const std::vector<Region>& regions) const;
 
   private:
+    // The picture enlarged, read with both ordinary passes or the first alone (on screens,
+    // which have full contrast, the contrast stretch of the second would double the cost
+    // for little gain).
+    BarcodeDataArray scanEnlarged(const Image& image, bool bothPasses) const;
     // The enlarged picture, then the scan lines when it gives nothing.
-    BarcodeDataArray scanWhole(const Image& image) const;
+    BarcodeDataArray scanWhole(const Image& image, bool bothPasses) const;
     std::int32_t symbologies;
 };
 
