@@ -1,10 +1,13 @@
 #include "platform/x11/X11Hotkey.h"
 
+#include "platform/x11/X11KeysymLookup.h"
+
 #include <QtGui/qguiapplication_platform.h>
 #include <QGuiApplication>
 #include <QTimer>
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -192,28 +195,7 @@ void X11Hotkey::regrabAll() {
 }
 
 unsigned int X11Hotkey::keycodeFor(unsigned long keysym) const {
-    // Asked of the server each time: a cached table would miss a layout switch.
-    int minKeycode = 0;
-    int maxKeycode = 0;
-    XDisplayKeycodes(display_, &minKeycode, &maxKeycode);
-    int perKeycode = 0;
-    KeySym* map = XGetKeyboardMapping(display_, static_cast<KeyCode>(minKeycode),
-                                      maxKeycode - minKeycode + 1, &perKeycode);
-    if (map == nullptr) {
-        return 0;
-    }
-    unsigned int found = 0;
-    // The key that gives the symbol unshifted wins over one that gives it on a higher level.
-    for (int column = 0; column < perKeycode && found == 0; ++column) {
-        for (int keycode = minKeycode; keycode <= maxKeycode; ++keycode) {
-            if (map[(keycode - minKeycode) * perKeycode + column] == keysym) {
-                found = static_cast<unsigned int>(keycode);
-                break;
-            }
-        }
-    }
-    XFree(map);
-    return found;
+    return X11KeysymLookup::find(display_, keysym, std::numeric_limits<int>::max()).keycode;
 }
 
 unsigned int X11Hotkey::numLockMask() const {

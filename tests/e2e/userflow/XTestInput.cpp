@@ -1,5 +1,7 @@
 #include "XTestInput.h"
 
+#include "platform/x11/X11KeysymLookup.h"
+
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
@@ -96,25 +98,9 @@ void XTestInput::typeText(const QString& text) {
 }
 
 XTestInput::Key XTestInput::keyFor(unsigned long keysym) const {
-    int minKeycode = 0;
-    int maxKeycode = 0;
-    XDisplayKeycodes(display_, &minKeycode, &maxKeycode);
-    int perKeycode = 0;
-    KeySym* map = XGetKeyboardMapping(display_, static_cast<KeyCode>(minKeycode),
-                                      maxKeycode - minKeycode + 1, &perKeycode);
-    Key found;
-    for (int level = 0; level < 2 && level < perKeycode && found.keycode == 0; ++level) {
-        for (int keycode = minKeycode; keycode <= maxKeycode && map != nullptr; ++keycode) {
-            if (map[(keycode - minKeycode) * perKeycode + level] == keysym) {
-                found = {static_cast<unsigned int>(keycode), level == 1};
-                break;
-            }
-        }
-    }
-    if (map != nullptr) {
-        XFree(map);
-    }
-    return found;
+    // Unshifted or with Shift: the characters typed need no other level.
+    const X11KeysymLookup::Key found = X11KeysymLookup::find(display_, keysym, 2);
+    return {found.keycode, found.level == 1};
 }
 
 void XTestInput::key(unsigned int keycode, bool down) {
