@@ -6,13 +6,13 @@
 //   vorlinde_extrapass_bench [benchmark options]
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <iomanip>
 #include <iostream>
 #include <map>
 #include <string>
 
 #include "bench/BenchPictures.h"
+#include "bench/BenchmarkProgram.h"
 #include "cli/BitmapConverter.h"
 #include "core/Barcode1DReader.h"
 #include "image/Image.h"
@@ -23,10 +23,17 @@ namespace {
 using Kind = BenchPictures::Kind;
 const QSize kScreen(1920, 1080);
 
+// Every scan gets a fresh picture, as every read of the application does: a picture keeps
+// what it learns of its colours, which a reused one would carry from scan to scan. Making
+// the copy is not timed.
 void scan(benchmark::State& state, Kind kind, bool extraPasses) {
-    const Image image(BitmapConverter::toBitmap(BenchPictures::picture(kind, kScreen)));
+    const std::unique_ptr<Bitmap> bitmap =
+        BitmapConverter::toBitmap(BenchPictures::picture(kind, kScreen));
     std::size_t found = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        const Image image(bitmap->getCopy());
+        state.ResumeTiming();
         Barcode1DReader reader;
         reader.setSymbologies(ALL_SYMBOLOGIES);
         reader.setExtraPasses(extraPasses);
@@ -86,19 +93,7 @@ void registerBenchmarks() {
 }  // namespace vorlinde
 
 int main(int argc, char** argv) {
-    // The pictures' text needs fonts, fonts need a QGuiApplication, and the offscreen
-    // platform needs no display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    vorlinde::registerBenchmarks();
+    vorlinde::BenchmarkProgram program(argc, argv);
     vorlinde::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return program.run(argc, argv, vorlinde::registerBenchmarks, &reporter);
 }

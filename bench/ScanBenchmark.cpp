@@ -5,13 +5,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QDir>
-#include <QGuiApplication>
 #define ZX_USE_UTF8 1  // text() gives UTF-8
 #include <ZXing/ReadBarcode.h>
 #include <cstring>
 #include <iostream>
 
 #include "bench/BenchPictures.h"
+#include "bench/BenchmarkProgram.h"
 #include "cli/BitmapConverter.h"
 #include "core/Barcode1DReader.h"
 #include "image/Image.h"
@@ -119,21 +119,9 @@ int writePictures(const QString& folder) {
 }  // namespace vorlinde
 
 int main(int argc, char** argv) {
-    // Text needs fonts, and fonts need a QGuiApplication; the offscreen platform needs no
-    // display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QGuiApplication application(argc, argv);
+    vorlinde::BenchmarkProgram program(argc, argv);
     if (argc == 3 && std::strcmp(argv[1], "--write-pictures") == 0) {
         return vorlinde::writePictures(QString::fromLocal8Bit(argv[2]));
     }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    vorlinde::registerBenchmarks();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return program.run(argc, argv, vorlinde::registerBenchmarks);
 }
