@@ -5,25 +5,25 @@
 #include <cctype>
 
 #include "core/BarcodeData.h"
+#include "core/SymbologyDisplayNames.h"
 
 namespace vorlinde {
 namespace {
 
 struct SymbologyName {
     std::string_view option;
-    std::string_view display;
     std::int32_t flag;
 };
 
 constexpr std::array<SymbologyName, 8> kNames{{
-    {"code128", "CODE 128", CODE128},
-    {"ean8", "EAN 8", EAN8},
-    {"ean13", "EAN 13", EAN13},
-    {"upca", "UPCA", UPCA},
-    {"upce", "UPCE", UPCE},
-    {"code39", "Code 3 of 9", CODE39},
-    {"i25", "Interleaved 2 of 5", INTERLEAVED25},
-    {"identcode", "IdentCode", IDENTCODE},
+    {"code128", CODE128},
+    {"ean8", EAN8},
+    {"ean13", EAN13},
+    {"upca", UPCA},
+    {"upce", UPCE},
+    {"code39", CODE39},
+    {"i25", INTERLEAVED25},
+    {"identcode", IDENTCODE},
 }};
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
@@ -47,12 +47,8 @@ std::optional<std::int32_t> SymbologyNames::flagsForOption(std::string_view name
 }
 
 std::string SymbologyNames::displayName(std::int32_t symbology) {
-    for (const SymbologyName& entry : kNames) {
-        if (entry.flag == symbology) {
-            return std::string(entry.display);
-        }
-    }
-    return "UNKNOWN";
+    const std::string_view name = SymbologyDisplayNames::nameOf(symbology);
+    return name.empty() ? "UNKNOWN" : std::string(name);
 }
 
 std::vector<std::string> SymbologyNames::optionNames() {
