@@ -19,6 +19,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include "platform/x11/X11KeysymLookup.h"
+
 namespace vorlinde::e2e {
 namespace {
 
@@ -259,23 +261,8 @@ unsigned int X11Desktop::pixel(int x, int y) {
 }
 
 unsigned int X11Desktop::keycodeOf(unsigned long keysym) {
-    int minKeycode = 0;
-    int maxKeycode = 0;
-    XDisplayKeycodes(display_, &minKeycode, &maxKeycode);
-    int perKeycode = 0;
-    KeySym* map = XGetKeyboardMapping(display_, static_cast<KeyCode>(minKeycode),
-                                      maxKeycode - minKeycode + 1, &perKeycode);
-    unsigned int found = 0;
-    for (int keycode = minKeycode; keycode <= maxKeycode && map != nullptr; ++keycode) {
-        if (map[(keycode - minKeycode) * perKeycode] == keysym) {
-            found = static_cast<unsigned int>(keycode);
-            break;
-        }
-    }
-    if (map != nullptr) {
-        XFree(map);
-    }
-    return found;
+    // The unshifted level only: the key that types the keysym as it is.
+    return X11KeysymLookup::find(display_, keysym, 1).keycode;
 }
 
 void X11Desktop::setRootColour(unsigned int rgb) {
