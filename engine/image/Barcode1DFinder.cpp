@@ -46,10 +46,15 @@ Barcode1DFinder::CandidateList Barcode1DFinder::find(VectorizedImage& vectorized
     if (!debug) {
         dropUnsuitableLengths(objects);
     }
+    std::vector<Shape> shapes;
+    shapes.reserve(objects.size());
+    for (const std::unique_ptr<ImageObject>& object : objects) {
+        shapes.push_back({object->getLine()->getAngle(), object->getAxisLength()});
+    }
     CandidateList result;
     std::size_t first = 0;
     while (first < objects.size()) {
-        ObjectList group = collectGroup(objects, first);
+        ObjectList group = collectGroup(objects, shapes, first);
         if (group.empty()) {
             continue;
         }
@@ -78,7 +83,9 @@ bool Barcode1DFinder::fitsAsSeed(const ImageObject& object) const {
     return !(length < minBarLength || length > maxBarLength);
 }
 
-Barcode1DFinder::ObjectList Barcode1DFinder::collectGroup(ObjectList& objects, std::size_t& first) {
+Barcode1DFinder::ObjectList Barcode1DFinder::collectGroup(ObjectList& objects,
+                                                          std::vector<Shape>& shapes,
+                                                          std::size_t& first) {
     while (first < objects.size() && !fitsAsSeed(*objects[first])) {
         objects[first].reset();
         ++first;
@@ -98,9 +105,8 @@ Barcode1DFinder::ObjectList Barcode1DFinder::collectGroup(ObjectList& objects, s
     // The objects not taken close up behind the seed's slot, keeping their order.
     std::size_t kept = first;
     for (std::size_t i = first + 1; i < objects.size(); ++i) {
-        const ImageObject& other = *objects[i];
-        const double angle = other.getLine()->getAngle();
-        const double length = other.getAxisLength();
+        const double angle = shapes[i].angle;
+        const double length = shapes[i].length;
         bool taken = false;
         if (!sameAngle(angle, seedAngle, angleTolerance)) {
             if (debug) {
@@ -113,8 +119,8 @@ Barcode1DFinder::ObjectList Barcode1DFinder::collectGroup(ObjectList& objects, s
             if (debug) {
                 trace("Not long enough " + formatDouble(length));
             }
-        } else if (!isLevel(lastPerpendicular, *last, other) &&
-                   !isLevel(seedPerpendicular, seed, other)) {
+        } else if (!isLevel(lastPerpendicular, *last, *objects[i]) &&
+                   !isLevel(seedPerpendicular, seed, *objects[i])) {
             if (debug) {
                 trace("Not aligned");
             }
@@ -122,14 +128,16 @@ Barcode1DFinder::ObjectList Barcode1DFinder::collectGroup(ObjectList& objects, s
             taken = true;
         }
         if (taken) {
-            last = &other;
-            lastPerpendicular = other.getLine()->getPerpendicular(PERPENDICULAR_LENGTH);
+            last = objects[i].get();
+            lastPerpendicular = last->getLine()->getPerpendicular(PERPENDICULAR_LENGTH);
             group.push_back(std::move(objects[i]));
         } else {
+            shapes[kept] = shapes[i];
             objects[kept++] = std::move(objects[i]);
         }
     }
     objects.resize(kept);
+    shapes.resize(kept);
     return group;
 }
 

@@ -54,7 +54,14 @@ class Barcode1DFinder {
     // Takes out of `objects` the seed (objects[first], after dropping unsuitable seeds) and
     // the remaining objects that look like further bars of its code. `first` advances past
     // dropped seeds; taken objects are removed, the others keep their order.
-    ObjectList collectGroup(ObjectList& objects, std::size_t& first);
+    // `shapes` holds each object's angle and length at the same index, kept in step: the
+    // group search compares every remaining object with the seed, and a list of plain
+    // values reads much faster than the objects spread over memory.
+    struct Shape {
+        double angle;
+        double length;
+    };
+    ObjectList collectGroup(ObjectList& objects, std::vector<Shape>& shapes, std::size_t& first);
     bool isAlignedBar(const ImageObject& candidate, const ImageObject& seed,
                       const ImageObject& last) const;
     SortedBars sortAcross(ObjectList group);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "image/Line.h"
 
@@ -73,10 +75,7 @@ std::optional<std::int32_t> BarsReader::countByRows(const Image& image, const Po
     // or row 0. When those pixels make one span in each row, the rows one block without
     // gaps and each span overlapping the next, they are all reachable from a start among
     // them: then they are counted row by row, without the fill.
-    const auto passable = [&](std::int32_t x, std::int32_t y) {
-        return x >= 1 && y >= 1 && polygon.containsPoint(x, y);
-    };
-    if (!passable(startX, startY)) {
+    if (startX < 1 || startY < 1 || !polygon.containsPoint(startX, startY)) {
         return std::nullopt;
     }
     std::int32_t count = 0;
@@ -84,29 +83,23 @@ std::optional<std::int32_t> BarsReader::countByRows(const Image& image, const Po
     bool spansEnded = false;
     std::int32_t previousFirst = 0;
     std::int32_t previousLast = 0;
-    for (std::int32_t y = box.top; y <= box.bottom; ++y) {
-        std::int32_t first = -1;
-        std::int32_t last = -1;
-        for (std::int32_t x = box.left; x <= box.right; ++x) {
-            if (!passable(x, y)) {
-                continue;
-            }
-            if (first >= 0 && last != x - 1) {
-                return std::nullopt;  // a second span in the row
-            }
-            if (first < 0) {
-                first = x;
-            }
-            last = x;
-            count += image.getPixel(x, y) == colour ? 1 : 0;
+    thread_local std::vector<std::pair<int, int>> spans;
+    for (std::int32_t y = std::max(box.top, 1); y <= box.bottom; ++y) {
+        polygon.containedSpans(y, std::max(box.left, 1), box.right, spans);
+        if (spans.size() > 1) {
+            return std::nullopt;  // a second span in the row
         }
-        if (first < 0) {
+        if (spans.empty()) {
             spansEnded = spansEnded || previousRowHasSpan;
             previousRowHasSpan = false;
             continue;
         }
+        const auto [first, last] = spans.front();
         if (spansEnded || (previousRowHasSpan && (first > previousLast || last < previousFirst))) {
             return std::nullopt;  // a gap between rows, or spans that do not touch
+        }
+        for (std::int32_t x = first; x <= last; ++x) {
+            count += image.getPixel(x, y) == colour ? 1 : 0;
         }
         previousRowHasSpan = true;
         previousFirst = first;

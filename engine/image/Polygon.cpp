@@ -1,6 +1,7 @@
 #include "image/Polygon.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/BoxedDouble.h"
 
@@ -75,6 +76,64 @@ bool Polygon::contains2(int x, int y) const {
         py = cy;
     }
     return crossings % 2 == 1;
+}
+
+void Polygon::containedSpans(int y, int left, int right,
+                             std::vector<std::pair<int, int>>& spans) const {
+    spans.clear();
+    const int count = size();
+    left = std::max(left, rect.left);
+    right = std::min(right, rect.right);
+    if (count < 3 || y < rect.top || y > rect.bottom || left > right) {
+        return;
+    }
+    // Edge e of contains2 counts a crossing for column x exactly when x <= limit(e):
+    //   x < max(px, cx) and (x < min(px, cx) or x - lx < crossing),
+    // and for a whole number k, k < crossing holds exactly when k <= ceil(crossing) - 1.
+    thread_local std::vector<double> limits;
+    limits.clear();
+    int px = xs[static_cast<std::size_t>(count - 1)];
+    int py = ys[static_cast<std::size_t>(count - 1)];
+    for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
+        const int cx = xs[i];
+        const int cy = ys[i];
+        if (py != cy && std::min(py, cy) <= y && y < std::max(py, cy)) {
+            const int lx = py > cy ? cx : px;
+            const int ly = py > cy ? cy : py;
+            const double crossing = (static_cast<double>(y) - ly) / (static_cast<double>(py) - cy) *
+                                    (static_cast<double>(px) - cx);
+            const double beforeCrossing = static_cast<double>(lx) + std::ceil(crossing) - 1;
+            const double limit =
+                std::min(static_cast<double>(std::max(px, cx)) - 1,
+                         std::max(static_cast<double>(std::min(px, cx)) - 1, beforeCrossing));
+            limits.push_back(limit);
+        }
+        px = cx;
+        py = cy;
+    }
+    std::sort(limits.begin(), limits.end());
+    // Walking x upwards, the crossings still counting drop by one at each limit passed.
+    std::size_t passed = 0;
+    int x = left;
+    while (x <= right) {
+        while (passed < limits.size() && limits[passed] < x) {
+            ++passed;
+        }
+        const bool inside = (limits.size() - passed) % 2 == 1;
+        // The next column where the count can change: just past the next limit.
+        int next = right + 1;
+        if (passed < limits.size() && limits[passed] < right) {
+            next = static_cast<int>(limits[passed]) + 1;
+        }
+        if (inside) {
+            if (!spans.empty() && spans.back().second == x - 1) {
+                spans.back().second = next - 1;
+            } else {
+                spans.emplace_back(x, next - 1);
+            }
+        }
+        x = next;
+    }
 }
 
 }  // namespace vorlinde

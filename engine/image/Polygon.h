@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "core/Point.h"
@@ -34,6 +35,12 @@ class Polygon {
     // False for fewer than 3 vertices and outside the bounding rectangle; otherwise the
     // even-odd count of edges crossing the row y strictly to the right of x.
     bool contains2(int x, int y) const;
+
+    // The columns of row y from `left` to `right` for which containsPoint holds, as spans
+    // (first, last) from left to right, into `spans`. Each crossing edge of the row counts
+    // for every column up to a limit of its own, so the answer changes only at those
+    // limits: worked out per row rather than per pixel.
+    void containedSpans(int y, int left, int right, std::vector<std::pair<int, int>>& spans) const;
 
   private:
     std::vector<Point> points;

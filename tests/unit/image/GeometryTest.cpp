@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "image/Line.h"
@@ -213,6 +215,38 @@ TEST(PolygonTest, FarVerticesNeitherOverflowNorBreakTheTest) {
     EXPECT_TRUE(wide.containsPoint(-5, 5));
     EXPECT_TRUE(wide.containsPoint(-5, 1));  // the slanted left edge crosses row 1 at -2e8
     EXPECT_FALSE(wide.containsPoint(-300000000, 1));
+}
+
+// Row spans are worked out from the crossing edges; they must hold exactly the columns
+// the per-pixel test accepts, for convex, thin, self-crossing and far-reaching polygons.
+TEST(PolygonTest, ContainedSpansHoldExactlyTheContainedColumns) {
+    std::mt19937 random(23);
+    for (int trial = 0; trial < 400; ++trial) {
+        const int reach = trial % 4 == 0 ? 2000 : 40;
+        std::uniform_int_distribution<int> coordinate(-reach / 4, reach);
+        Polygon polygon;
+        for (int i = 3 + trial % 4; i > 0; --i) {
+            polygon.addPoint(coordinate(random), coordinate(random));
+        }
+        std::vector<std::pair<int, int>> spans;
+        for (int y = -5; y <= 45; ++y) {
+            const int left = -3 + trial % 7;
+            const int right = 50 - trial % 5;
+            polygon.containedSpans(y, left, right, spans);
+            std::vector<std::pair<int, int>> expected;
+            for (int x = left; x <= right; ++x) {
+                if (!polygon.containsPoint(x, y)) {
+                    continue;
+                }
+                if (!expected.empty() && expected.back().second == x - 1) {
+                    expected.back().second = x;
+                } else {
+                    expected.emplace_back(x, x);
+                }
+            }
+            ASSERT_EQ(spans, expected) << "trial " << trial << ", row " << y;
+        }
+    }
 }
 
 }  // namespace
