@@ -377,22 +377,36 @@ void Image::setRowBits(int y, const std::uint64_t* words) {
 
 namespace {
 
-// Counts the grey levels of grey rows, whose pixels' first bytes are their levels. Four
-// tables, so that runs of one level do not wait on each other's increments, emptied into
-// the totals before they could overflow.
+// Counts the grey levels of grey rows, whose pixels' first bytes are their levels, and finds
+// out on the way whether the rows are grey at all (every pixel R = G = B): the counts are
+// good only when they are. Four tables, so that runs of one level do not wait on each
+// other's increments, emptied into the totals before they could overflow.
 class GreyLevelTally {
   public:
-    void addRow(const std::uint8_t* bytes, int width) {
+    // Counts the row and tells whether it is grey.
+    bool addRow(const std::uint8_t* bytes, int width) {
+        // Eight pixels at a time as three words: a grey pixel's first and second bytes equal
+        // the byte after them (the bytes at positions i % 3 != 2 of the 24, word by word).
+        constexpr std::uint64_t FIRST = 0xFFFF00FFFF00FFFF;
+        constexpr std::uint64_t SECOND = 0xFF00FFFF00FFFF00;
+        constexpr std::uint64_t THIRD = 0x00FFFF00FFFF00FF;
+        static_assert(std::endian::native == std::endian::little);
+        std::uint64_t difference = 0;
         int x = 0;
         for (; x + 8 <= width; x += 8) {
             const std::uint8_t* pixels = bytes + static_cast<std::size_t>(x) * 3;
-            // Screens are mostly white: eight white pixels are counted at once.
             std::uint64_t words[3];
             std::memcpy(words, pixels, sizeof words);
+            // Screens are mostly white: eight white pixels are counted at once.
             if ((words[0] & words[1] & words[2]) == ~std::uint64_t{0}) {
                 whitePixels += 8;
                 continue;
             }
+            const std::uint64_t next0 = (words[0] >> 8) | (words[1] << 56);
+            const std::uint64_t next1 = (words[1] >> 8) | (words[2] << 56);
+            const std::uint64_t next2 = words[2] >> 8;
+            difference |= ((words[0] ^ next0) & FIRST) | ((words[1] ^ next1) & SECOND) |
+                          ((words[2] ^ next2) & THIRD);
             for (int i = 0; i < 8; i += 4) {
                 ++partial[0][pixels[3 * i]];
                 ++partial[1][pixels[3 * i + 3]];
@@ -401,12 +415,16 @@ class GreyLevelTally {
             }
         }
         for (; x < width; ++x) {
-            ++partial[0][bytes[static_cast<std::size_t>(x) * 3]];
+            const std::uint8_t* pixel = bytes + static_cast<std::size_t>(x) * 3;
+            difference |= static_cast<unsigned>(pixel[0] ^ pixel[1]) |
+                          static_cast<unsigned>(pixel[1] ^ pixel[2]);
+            ++partial[0][pixel[0]];
         }
         sinceEmptied += width;
         if (sinceEmptied > (std::int64_t{1} << 31)) {
             empty();
         }
+        return difference == 0;
     }
     std::array<std::int64_t, 256> total() {
         empty();
@@ -432,20 +450,9 @@ class GreyLevelTally {
     std::int64_t whitePixels = 0;
 };
 
-std::array<std::int64_t, 256> countGreyBitmap(const Bitmap& bitmap) {
-    GreyLevelTally tally;
-    for (int y = 0; y < bitmap.getHeight(); ++y) {
-        tally.addRow(bitmap.scanLine(y), bitmap.getWidth());
-    }
-    return tally.total();
-}
-
 }  // namespace
 
 std::array<std::int64_t, 256> Image::countRows() const {
-    if (showsBitmapColours() && bitmapIsGrey()) {
-        return countGreyBitmap(*bitmap);
-    }
     std::array<std::int64_t, 256> counts{};
     std::vector<std::uint8_t> row(static_cast<std::size_t>(width));
     for (int y = 0; y < height; ++y) {
@@ -476,38 +483,6 @@ std::array<std::int64_t, 256> Image::countGrayLevels() const {
     return shared.counts;
 }
 
-namespace {
-
-// Whether every pixel of a row of `pixels` blue-green-red pixels is grey. Eight pixels at a
-// time as three words: a grey pixel's first and second bytes equal the byte after them.
-bool rowIsGrey(const std::uint8_t* bytes, int pixels) {
-    // The bytes of a 24-byte block that must equal their successor (positions i with
-    // i % 3 != 2), word by word.
-    constexpr std::uint64_t FIRST = 0xFFFF00FFFF00FFFF;
-    constexpr std::uint64_t SECOND = 0xFF00FFFF00FFFF00;
-    constexpr std::uint64_t THIRD = 0x00FFFF00FFFF00FF;
-    static_assert(std::endian::native == std::endian::little);
-    std::uint64_t difference = 0;
-    int x = 0;
-    for (; x + 8 <= pixels; x += 8) {
-        std::uint64_t words[3];
-        std::memcpy(words, bytes + static_cast<std::size_t>(x) * 3, sizeof words);
-        const std::uint64_t next0 = (words[0] >> 8) | (words[1] << 56);
-        const std::uint64_t next1 = (words[1] >> 8) | (words[2] << 56);
-        const std::uint64_t next2 = words[2] >> 8;
-        difference |= ((words[0] ^ next0) & FIRST) | ((words[1] ^ next1) & SECOND) |
-                      ((words[2] ^ next2) & THIRD);
-    }
-    for (; x < pixels; ++x) {
-        const std::uint8_t* pixel = bytes + static_cast<std::size_t>(x) * 3;
-        difference |=
-            static_cast<unsigned>(pixel[0] ^ pixel[1]) | static_cast<unsigned>(pixel[1] ^ pixel[2]);
-    }
-    return difference == 0;
-}
-
-}  // namespace
-
 bool Image::bitmapIsGrey() const {
     BitmapGrayCounts& shared = *bitmapCounts;
     std::call_once(shared.examined, [&] {
@@ -516,10 +491,7 @@ bool Image::bitmapIsGrey() const {
         GreyLevelTally tally;
         shared.grey = true;
         for (int y = 0; y < height && shared.grey; ++y) {
-            shared.grey = rowIsGrey(bitmap->scanLine(y), width);
-            if (shared.grey) {
-                tally.addRow(bitmap->scanLine(y), width);
-            }
+            shared.grey = tally.addRow(bitmap->scanLine(y), width);
         }
         if (shared.grey) {
             std::call_once(shared.counted, [&] { shared.counts = tally.total(); });
