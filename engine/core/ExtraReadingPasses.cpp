@@ -81,8 +81,7 @@ bool elementCountFits(std::int32_t symbology, std::size_t elements) {
 
 // Whether a symbol of some symbology of the set has exactly `elements` bars and spaces.
 bool anyElementCountFits(std::int32_t symbologySet, std::size_t elements) {
-    for (std::int32_t symbology :
-         {CODE128, EAN8, EAN13, CODE39, UPCE, UPCA, INTERLEAVED25, IDENTCODE}) {
+    for (std::int32_t symbology = 1; (symbology & ALL_SYMBOLOGIES) != 0; symbology <<= 1) {
         if (hasSymbology(symbologySet, symbology) && elementCountFits(symbology, elements)) {
             return true;
         }
