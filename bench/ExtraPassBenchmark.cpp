@@ -13,6 +13,7 @@
 
 #include "bench/BenchPictures.h"
 #include "bench/BenchmarkProgram.h"
+#include "bench/FreshPictureScan.h"
 #include "cli/BitmapConverter.h"
 #include "core/Barcode1DReader.h"
 #include "image/Image.h"
@@ -23,25 +24,10 @@ namespace {
 using Kind = BenchPictures::Kind;
 const QSize kScreen(1920, 1080);
 
-// Every scan gets a fresh picture, as every read of the application does: a picture keeps
-// what it learns of its colours, which a reused one would carry from scan to scan. Making
-// the copy is not timed.
 void scan(benchmark::State& state, Kind kind, bool extraPasses) {
     const std::unique_ptr<Bitmap> bitmap =
         BitmapConverter::toBitmap(BenchPictures::picture(kind, kScreen));
-    std::size_t found = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const Image image(bitmap->getCopy());
-        state.ResumeTiming();
-        Barcode1DReader reader;
-        reader.setSymbologies(ALL_SYMBOLOGIES);
-        reader.setExtraPasses(extraPasses);
-        BarcodeDataArray results = reader.scan(image);
-        found = results.size();
-        benchmark::DoNotOptimize(results);
-    }
-    if (found != 0) {
+    if (!FreshPictureScan::run(state, *bitmap, extraPasses).empty()) {
         state.SkipWithError("read a barcode where there is none");
     }
 }

@@ -12,6 +12,7 @@
 
 #include "bench/BenchPictures.h"
 #include "bench/BenchmarkProgram.h"
+#include "bench/FreshPictureScan.h"
 #include "cli/BitmapConverter.h"
 #include "core/Barcode1DReader.h"
 #include "image/Image.h"
@@ -29,25 +30,11 @@ std::string expectedText(Kind kind) {
 
 // `scan` as the reader runs it; with extraPasses false, the two ordinary passes only (the
 // extra passes run only on pictures where those find nothing).
-//
-// Every scan gets a fresh picture, as every read of the application does: a picture keeps
-// what it learns of its colours (grey-level counts, whether it is grey), which a reused one
-// would carry from scan to scan. Making the copy is not timed.
 void scanWithVorlinde(benchmark::State& state, Kind kind, QSize size, bool extraPasses) {
     const std::unique_ptr<Bitmap> bitmap =
         BitmapConverter::toBitmap(BenchPictures::picture(kind, size));
-    std::string found;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const Image image(bitmap->getCopy());
-        state.ResumeTiming();
-        Barcode1DReader reader;
-        reader.setSymbologies(ALL_SYMBOLOGIES);
-        reader.setExtraPasses(extraPasses);
-        BarcodeDataArray results = reader.scan(image);
-        found = results.empty() ? "" : results.front().getText();
-        benchmark::DoNotOptimize(results);
-    }
+    const BarcodeDataArray results = FreshPictureScan::run(state, *bitmap, extraPasses);
+    const std::string found = results.empty() ? "" : results.front().getText();
     if (found != expectedText(kind)) {
         state.SkipWithError(("read '" + found + "'").c_str());
     }
