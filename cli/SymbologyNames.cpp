@@ -1,62 +1,48 @@
 #include "cli/SymbologyNames.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 
 #include "core/BarcodeData.h"
-#include "core/SymbologyDisplayNames.h"
+#include "core/SymbologyTable.h"
 
 namespace vorlinde {
 namespace {
 
-struct SymbologyName {
-    std::string_view option;
-    std::int32_t flag;
-};
+constexpr std::string_view ALL_OPTION = "all";
 
-constexpr std::array<SymbologyName, 8> kNames{{
-    {"code128", CODE128},
-    {"ean8", EAN8},
-    {"ean13", EAN13},
-    {"upca", UPCA},
-    {"upce", UPCE},
-    {"code39", CODE39},
-    {"i25", INTERLEAVED25},
-    {"identcode", IDENTCODE},
-}};
-
-bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](unsigned char left, unsigned char right) {
-        return std::tolower(left) == std::tolower(right);
+std::string lowerCase(std::string_view name) {
+    std::string lower(name);
+    std::ranges::transform(lower, lower.begin(), [](unsigned char letter) {
+        return static_cast<char>(std::tolower(letter));
     });
+    return lower;
 }
 
 }  // namespace
 
 std::optional<std::int32_t> SymbologyNames::flagsForOption(std::string_view name) {
-    if (equalsIgnoringCase(name, "all")) {
+    const std::string lower = lowerCase(name);
+    if (lower == ALL_OPTION) {
         return ALL_SYMBOLOGIES;
     }
-    for (const SymbologyName& entry : kNames) {
-        if (equalsIgnoringCase(name, entry.option)) {
-            return entry.flag;
-        }
+    if (const Symbology* symbology = SymbologyTable::findOption(lower)) {
+        return symbology->flag;
     }
     return std::nullopt;
 }
 
 std::string SymbologyNames::displayName(std::int32_t symbology) {
-    const std::string_view name = SymbologyDisplayNames::nameOf(symbology);
-    return name.empty() ? "UNKNOWN" : std::string(name);
+    const Symbology* entry = SymbologyTable::find(symbology);
+    return entry ? std::string(entry->displayName) : "UNKNOWN";
 }
 
 std::vector<std::string> SymbologyNames::optionNames() {
     std::vector<std::string> names;
-    for (const SymbologyName& entry : kNames) {
-        names.emplace_back(entry.option);
+    for (const Symbology& symbology : SymbologyTable::all()) {
+        names.emplace_back(symbology.optionName);
     }
-    names.emplace_back("all");
+    names.emplace_back(ALL_OPTION);
     return names;
 }
 

@@ -19,7 +19,7 @@ class SymbologyNames {
     // The display name of one symbology flag; "UNKNOWN" for anything else.
     static std::string displayName(std::int32_t symbology);
 
-    // Every command-line name, in the reader's cascade order, then "all".
+    // Every command-line name, in flag order, then "all".
     static std::vector<std::string> optionNames();
 };
 

@@ -5,18 +5,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "FuzzInput.h"
 #include "core/Barcode1DReader.h"
-#include "symbologies/Code128Parser.h"
-#include "symbologies/Code25InterleavedParser.h"
-#include "symbologies/Code39Parser.h"
-#include "symbologies/CodeEAN13Parser.h"
-#include "symbologies/CodeEAN8Parser.h"
-#include "symbologies/CodeUPCAParser.h"
-#include "symbologies/CodeUPCEParser.h"
-#include "symbologies/IdentcodeParser.h"
+#include "core/SymbologyTable.h"
+#include "symbologies/BarcodeParser.h"
 
 namespace {
 
@@ -37,16 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     while (!input.empty()) {
         widths.push_back(widthOf(input.byte()));
     }
-    std::vector<std::unique_ptr<BarcodeParser>> parsers;
-    parsers.push_back(std::make_unique<Code128Parser>());
-    parsers.push_back(std::make_unique<CodeEAN13Parser>());
-    parsers.push_back(std::make_unique<CodeEAN8Parser>());
-    parsers.push_back(std::make_unique<CodeUPCAParser>());
-    parsers.push_back(std::make_unique<CodeUPCEParser>());
-    parsers.push_back(std::make_unique<Code39Parser>());
-    parsers.push_back(std::make_unique<Code25InterleavedParser>());
-    parsers.push_back(std::make_unique<IdentcodeParser>());
-    for (auto& parser : parsers) {
+    for (const Symbology& symbology : SymbologyTable::all()) {
+        const std::unique_ptr<BarcodeParser> parser = symbology.createParser();
         // The same parser object twice: a second parse must not depend on the first.
         const auto first = Barcode1DReader::parseBarcode(*parser, widths);
         const auto second = Barcode1DReader::parseBarcode(*parser, widths);

@@ -3,10 +3,10 @@
 #include <array>
 #include <cmath>
 #include <memory>
-#include <tuple>
 
 #include "core/EngineUtil.h"
 #include "core/ExtraReadingPasses.h"
+#include "core/SymbologyTable.h"
 #include "core/VisionConfiguration.h"
 #include "image/Barcode1DFinder.h"
 #include "image/BarsReader.h"
@@ -14,41 +14,10 @@
 #include "image/Image.h"
 #include "image/ImageTools.h"
 #include "image/Vectorizer.h"
-#include "symbologies/Code128Parser.h"
-#include "symbologies/Code25InterleavedParser.h"
-#include "symbologies/Code39Parser.h"
-#include "symbologies/CodeEAN13Parser.h"
-#include "symbologies/CodeEAN8Parser.h"
-#include "symbologies/CodeUPCAParser.h"
-#include "symbologies/CodeUPCEParser.h"
-#include "symbologies/IdentcodeParser.h"
+#include "symbologies/BarcodeParser.h"
 
 namespace vorlinde {
 namespace {
-
-template <typename Parser>
-std::unique_ptr<BarcodeParser> makeParser() {
-    return std::make_unique<Parser>();
-}
-
-struct CascadeStep {
-    std::int32_t flag;
-    std::unique_ptr<BarcodeParser> (*create)();
-};
-
-// The parsers in the order they are offered a candidate; the first that decodes it wins,
-// so a symbol that several parsers can read is reported by the earliest of them (a UPC-A
-// symbol reads as EAN-13 while EAN-13 is enabled).
-constexpr std::array CASCADE{
-    CascadeStep{CODE128, makeParser<Code128Parser>},
-    CascadeStep{EAN8, makeParser<CodeEAN8Parser>},
-    CascadeStep{EAN13, makeParser<CodeEAN13Parser>},
-    CascadeStep{CODE39, makeParser<Code39Parser>},
-    CascadeStep{UPCE, makeParser<CodeUPCEParser>},
-    CascadeStep{UPCA, makeParser<CodeUPCAParser>},
-    CascadeStep{INTERLEAVED25, makeParser<Code25InterleavedParser>},
-    CascadeStep{IDENTCODE, makeParser<IdentcodeParser>},
-};
 
 std::int32_t roundHalfEven(double value) {
     return static_cast<std::int32_t>(std::nearbyint(value));
@@ -148,13 +117,13 @@ BarcodeDataArray Barcode1DReader::scanPicture(const Image& image) {
 }
 
 std::optional<BarcodeData> Barcode1DReader::decodeCandidate(const VectorDouble& widths) const {
-    static_assert(CASCADE.size() == std::tuple_size_v<decltype(parsers)>);
-    for (std::size_t i = 0; i < CASCADE.size(); ++i) {
-        if (hasSymbology(symbologies, CASCADE[i].flag)) {
-            if (!parsers[i]) {
-                parsers[i] = CASCADE[i].create();
+    for (const Symbology* symbology : SymbologyTable::cascade()) {
+        if (hasSymbology(symbologies, symbology->flag)) {
+            std::unique_ptr<BarcodeParser>& parser = parsers.at(symbology->cascadePlace);
+            if (!parser) {
+                parser = symbology->createParser();
             }
-            if (std::optional<BarcodeData> result = parseBarcode(*parsers[i], widths)) {
+            if (std::optional<BarcodeData> result = parseBarcode(*parser, widths)) {
                 return result;
             }
         }

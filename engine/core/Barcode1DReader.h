@@ -7,6 +7,7 @@
 
 #include "core/BarcodeData.h"
 #include "core/EngineTypes.h"
+#include "core/SymbologyTable.h"
 
 namespace vorlinde {
 
@@ -79,9 +80,9 @@ class Barcode1DReader {
     // The first enabled parser in cascade order that decodes the widths wins.
     std::optional<BarcodeData> decodeCandidate(const VectorDouble& widths) const;
 
-    // The parsers of the cascade, made on first use and kept: a parse starts from a fresh
+    // The parsers by cascade place, made on first use and kept: a parse starts from a fresh
     // reading each time, and the extra passes offer thousands of width sequences.
-    mutable std::array<std::unique_ptr<BarcodeParser>, 8> parsers;
+    mutable std::array<std::unique_ptr<BarcodeParser>, SymbologyTable::SIZE> parsers;
     std::int32_t symbologies = CODE128;
     bool contrastStretch = false;
     bool extraPasses = true;

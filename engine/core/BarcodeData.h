@@ -7,6 +7,7 @@
 namespace vorlinde {
 
 // Symbology flags. A symbology set is their bitwise or; bits above IDENTCODE mean nothing.
+// Their names, parsers and order of reading are in SymbologyTable.
 constexpr std::int32_t CODE128 = 1;
 constexpr std::int32_t EAN8 = 2;
 constexpr std::int32_t EAN13 = 4;

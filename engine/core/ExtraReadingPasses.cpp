@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/Barcode1DReader.h"
+#include "core/SymbologyTable.h"
 #include "image/Image.h"
 #include "image/PictureEnlarger.h"
 #include "image/ScanLineReader.h"
@@ -33,15 +34,11 @@ void addFinding(std::vector<LineFinding>& findings, BarcodeData result) {
     findings.push_back({std::move(result), 1});
 }
 
-// Interleaved 2 of 5 has no check character and its start and stop patterns are short, so
-// a few bars of text, a ruler or another symbol read as two or four digits; the extra
-// passes take only its texts of at least this many digits.
-constexpr std::size_t MIN_INTERLEAVED_DIGITS = 6;
-
+// A text is worth reporting when it is long enough to trust for its symbology: a few bars of
+// text, a ruler or another symbol read as two or four digits of Interleaved 2 of 5.
 bool isPlausible(const BarcodeData& result) {
-    const bool interleaved =
-        result.getSymbology() == INTERLEAVED25 || result.getSymbology() == IDENTCODE;
-    return !interleaved || result.getText().size() >= MIN_INTERLEAVED_DIGITS;
+    const Symbology* symbology = SymbologyTable::find(result.getSymbology());
+    return symbology && result.getText().size() >= symbology->minGuessedTextLength;
 }
 
 // The results worth reporting, in their order.
@@ -55,38 +52,19 @@ BarcodeDataArray plausibleOnly(BarcodeDataArray results) {
     return kept;
 }
 
-// Whether a symbol of the symbology has exactly `elements` bars and spaces. The parsers
-// read from the start of a sequence and need not reach its end, so a scan line across a
-// UPC-A symbol can read as UPC-E from its first digits; a whole symbol fits its count.
+// Whether a symbol of the symbology has exactly `elements` bars and spaces. A scan line
+// across a UPC-A symbol can read as UPC-E from its first digits; a whole symbol fits its
+// count.
 bool elementCountFits(std::int32_t symbology, std::size_t elements) {
-    switch (symbology) {
-        case EAN13:
-        case UPCA:
-            return elements == 59;
-        case EAN8:
-            return elements == 43;
-        case UPCE:
-            return elements == 33;
-        case CODE128:  // characters of six elements, the stop of seven
-            return elements >= 19 && (elements - 7) % 6 == 0;
-        case CODE39:  // characters of nine elements and a gap, no gap after the last
-            return (elements + 1) % 10 == 0;
-        case INTERLEAVED25:
-        case IDENTCODE:  // start of four elements, pairs of ten, stop of three
-            return elements >= 17 && (elements - 7) % 10 == 0;
-        default:
-            return false;
-    }
+    const Symbology* entry = SymbologyTable::find(symbology);
+    return entry && entry->fitsElementCount(elements);
 }
 
 // Whether a symbol of some symbology of the set has exactly `elements` bars and spaces.
 bool anyElementCountFits(std::int32_t symbologySet, std::size_t elements) {
-    for (std::int32_t symbology = 1; (symbology & ALL_SYMBOLOGIES) != 0; symbology <<= 1) {
-        if (hasSymbology(symbologySet, symbology) && elementCountFits(symbology, elements)) {
-            return true;
-        }
-    }
-    return false;
+    return std::ranges::any_of(SymbologyTable::all(), [=](const Symbology& symbology) {
+        return hasSymbology(symbologySet, symbology.flag) && symbology.fitsElementCount(elements);
+    });
 }
 
 // The pixel that holds the leading edge of a run's first bar.
