@@ -7,7 +7,7 @@ test:
 	scripts/test.sh
 
 format:
-	find engine cli app platform tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs -r clang-format -i
+	find engine qtbridge cli app platform tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs -r clang-format -i
 
 accuracy:
 	scripts/install-deps.sh scripts/packages-test.txt

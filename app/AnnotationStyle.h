@@ -7,8 +7,8 @@ namespace vorlinde {
 // The attributes that the next annotation drawn in the picture view takes. Each tool of the
 // workspace changes only some of them; the rest keep their last values.
 struct AnnotationStyle {
-    // Yellow, the colour the workspace's tools use for fills, notes and the highlighter.
-    static constexpr QRgb Yellow = 0xFFFFFF00;
+    // YELLOW, the colour the workspace's tools use for fills, notes and the highlighter.
+    static constexpr QRgb YELLOW = 0xFFFFFF00;
 
     QColor brushColour = QColor(Qt::white);
     bool solidBrush = false;  // false: the box is not filled

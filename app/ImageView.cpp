@@ -24,7 +24,7 @@ ImageView::ImageView(QWidget* parent)
     scene_->addItem(picture_);
     scene_->setSceneRect(QRectF(0, 0, 0, 0));
     setScene(scene_.get());
-    setBackgroundBrush(QColor::fromRgb(BackgroundColour));
+    setBackgroundBrush(QColor::fromRgb(BACKGROUND_COLOUR));
     setFrameShape(QFrame::NoFrame);
     setRenderHint(QPainter::SmoothPixmapTransform);
     setTransformationAnchor(AnchorViewCenter);
@@ -51,14 +51,14 @@ void ImageView::setPicture(const QImage& picture) {
 
 void ImageView::clearPicture() {
     if (!picture().isNull()) {
-        picture_->editableImage().fill(QColor::fromRgb(BackgroundColour));
+        picture_->editableImage().fill(QColor::fromRgb(BACKGROUND_COLOUR));
         picture_->changed();
     }
 }
 
 void ImageView::resizePicture(QSize size) {
     QImage blank(size, QImage::Format_RGB32);
-    blank.fill(QColor::fromRgb(BackgroundColour));
+    blank.fill(QColor::fromRgb(BACKGROUND_COLOUR));
     picture_->setImage(std::move(blank));
     pictureChanged();
 }
@@ -222,7 +222,7 @@ void ImageView::rotatePicture(double angle) {
     const QTransform turn = rotation(angle, source.size());
     const QSize size = turn.mapRect(QRectF(source.rect())).size().toSize();
     QImage rotated(size, QImage::Format_RGB32);
-    rotated.fill(QColor::fromRgb(BackgroundColour));
+    rotated.fill(QColor::fromRgb(BACKGROUND_COLOUR));
     {
         QPainter painter(&rotated);
         painter.setTransform(turn);

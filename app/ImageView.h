@@ -28,7 +28,7 @@ class ImageView : public QGraphicsView {
 
     // Background of the view and of the space a rotation uncovers: red 235, green 241,
     // blue 255.
-    static constexpr QRgb BackgroundColour = 0xFFEBF1FF;
+    static constexpr QRgb BACKGROUND_COLOUR = 0xFFEBF1FF;
 
     explicit ImageView(QWidget* parent = nullptr);
     ~ImageView() override;

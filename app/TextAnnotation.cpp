@@ -12,8 +12,8 @@ namespace vorlinde {
 
 namespace {
 // A click without dragging makes a box of this size.
-constexpr QSizeF DefaultBox(200.0, 40.0);
-constexpr double TextMargin = 4.0;
+constexpr QSizeF DEFAULT_BOX(200.0, 40.0);
+constexpr double TEXT_MARGIN = 4.0;
 }  // namespace
 
 TextAnnotation::TextAnnotation(const AnnotationStyle& style, QPointF start)
@@ -31,8 +31,8 @@ TextAnnotation::TextAnnotation(const AnnotationStyle& style, QPointF start)
 void TextAnnotation::extendTo(QPointF point) {
     prepareGeometryChange();
     rect_ = coveredPixels(start_, point);
-    if (rect_.width() < 2 * TextMargin + 1 || rect_.height() < 2 * TextMargin + 1) {
-        rect_ = QRectF(rect_.topLeft(), DefaultBox);
+    if (rect_.width() < 2 * TEXT_MARGIN + 1 || rect_.height() < 2 * TEXT_MARGIN + 1) {
+        rect_ = QRectF(rect_.topLeft(), DEFAULT_BOX);
     }
     layoutText();
 }
@@ -80,13 +80,13 @@ void TextAnnotation::paintContent(QPainter& painter) const {
 
 QRectF TextAnnotation::box() const {
     // The box grows downwards with the text typed into it.
-    const double textHeight = text_->boundingRect().height() + 2 * TextMargin;
+    const double textHeight = text_->boundingRect().height() + 2 * TEXT_MARGIN;
     return QRectF(rect_.topLeft(), QSizeF(rect_.width(), std::max(rect_.height(), textHeight)));
 }
 
 void TextAnnotation::layoutText() {
-    text_->setPos(rect_.topLeft() + QPointF(TextMargin, TextMargin));
-    text_->setTextWidth(std::max(1.0, rect_.width() - 2 * TextMargin));
+    text_->setPos(rect_.topLeft() + QPointF(TEXT_MARGIN, TEXT_MARGIN));
+    text_->setTextWidth(std::max(1.0, rect_.width() - 2 * TEXT_MARGIN));
 }
 
 }  // namespace vorlinde

@@ -7,140 +7,154 @@
 #include <QThread>
 #include <exception>
 
-#include "app/ReadCommand.h"
-#include "app/TfHelp.h"
-#include "app/TfMainScreen.h"
-#include "app/TfSetup.h"
-#include "platform/Hotkey.h"
+#include "app/GuideDialog.h"
+#include "app/MainScreen.h"
+#include "app/ReadSelectionCommand.h"
+#include "app/ScreenshotHotkey.h"
+#include "app/SettingsDialog.h"
+#include "app/SettingsModel.h"
+#include "app/TextSender.h"
+#include "app/logic/SendKeysInterpreter.h"
+#include "platform/PlatformServices.h"
 #include "platform/TrayIcon.h"
 
 namespace vorlinde {
 namespace {
 
-const QString kTitle = QStringLiteral("Tormvel Vorlinde");
+const QString TITLE = QStringLiteral("Tormvel Vorlinde");
 
 // Hiding the main screen must have reached the screen before it is captured.
-constexpr int kHideDelayMilliseconds = 500;
+constexpr int HIDE_DELAY_MILLISECONDS = 500;
+
+void showKeyStringMessage(std::string_view message) {
+    QMessageBox::information(nullptr, QString::fromLatin1(SendKeysInterpreter::MESSAGE_CAPTION),
+                             QString::fromLatin1(message));
+}
 
 }  // namespace
 
-VorlindeApplication::VorlindeApplication(Services services) : services_(services) {
-    showGuide = [](TfHelp& guide) { guide.exec(); };
-    showSetup = [](TfSetup& setup) { setup.exec(); };
+VorlindeApplication::VorlindeApplication(PlatformServices& platform) : platform_(platform) {
+    showGuide = [](GuideDialog& guide) { guide.exec(); };
+    showSettings = [](SettingsDialog& dialog) { dialog.exec(); };
     sleep = [](int milliseconds) { QThread::msleep(static_cast<unsigned long>(milliseconds)); };
     reportError = [this](const QString& text) {
-        QMessageBox::critical(mainScreen_.get(), kTitle, text);
+        QMessageBox::critical(mainScreen_.get(), TITLE, text);
     };
 }
 
 VorlindeApplication::~VorlindeApplication() {
-    if (services_.hotkey != nullptr) {
-        services_.hotkey->setHandler(nullptr);
-    }
-    services_.tray.setClickHandler(nullptr);
+    platform_.trayIcon().setClickHandler(nullptr);
+}
+
+GuideDialog* VorlindeApplication::openGuideDialog() const {
+    return openGuide_;
 }
 
 void VorlindeApplication::start() {
-    TfMainScreen::ReadProgramVersion();
-    // A setup dialog of its own reads every setting; only the StartupHelp flag is kept.
-    { const TfSetup loader(services_.store, nullptr, startupHelp_); }
-    if (startupHelp_) {
-        TfHelp guide(services_.store, startupHelp_);
+    MainScreen::readProgramVersion();
+    settings_ = std::make_unique<SettingsModel>(platform_.settingsStore());
+    if (settings_->current().startupHelp) {
+        GuideDialog guide(*settings_);
         showGuide(guide);
     }
 
-    mainScreen_ = std::make_unique<TfMainScreen>(services_.capture);
-    connect(mainScreen_.get(), &TfMainScreen::optionsClicked, this, [this] { showSetup(*setup_); });
-    connect(mainScreen_.get(), &TfMainScreen::closed, this, &VorlindeApplication::mainScreenClosed);
+    createMainScreen();
+    createTrayMenu();
+    TrayIcon& tray = platform_.trayIcon();
+    tray.setEnabled(false);
+    tray.setContextMenu(trayMenu);
+    tray.setClickHandler([this] { trayClicked(); });
+    tray.show();
 
-    buildTrayMenu();
-    services_.tray.setEnabled(false);
-    services_.tray.setContextMenu(PopupMenu1);
-    services_.tray.setClickHandler([this] { TrayIcon1Click(); });
-    services_.tray.show();
-
-    setup_ = std::make_unique<TfSetup>(services_.store, services_.hotkey, startupHelp_);
-    connect(setup_.get(), &TfSetup::hotkeyPressed, this, &VorlindeApplication::WMHotKey);
-    connect(setup_.get(), &TfSetup::hotkeyRegistrationFailed, this,
-            &VorlindeApplication::tellRegistrationFailed);
-    // The adjust-image tool belongs to the main screen; the results dialog to the read command.
-    readCommand_ = std::make_unique<ReadCommand>(*mainScreen_, *setup_);
-    connect(mainScreen_.get(), &TfMainScreen::readBarcodeClicked, readCommand_.get(),
-            &ReadCommand::SpeedButton20Click);
-    if (services_.hotkey != nullptr) {
-        services_.hotkey->setHandler([this](int identifier) { setup_->WMHotKey(identifier); });
-    }
-    setup_->ShortcutRegister();
-    services_.tray.setEnabled(true);
+    settingsDialog_ = std::make_unique<SettingsDialog>(*settings_);
+    textSender_ = std::make_unique<TextSender>(platform_, showKeyStringMessage);
+    readCommand_ = std::make_unique<ReadSelectionCommand>(*mainScreen_, *settings_, *textSender_);
+    connect(mainScreen_.get(), &MainScreen::readRequested, readCommand_.get(),
+            &ReadSelectionCommand::readSelection);
+    bindHotkey();
+    tray.setEnabled(true);
 
     // Without a notification area the main screen is the only way in.
-    if (!services_.tray.isAvailable()) {
+    if (!tray.isAvailable()) {
         showMainScreen();
     }
 }
 
-void VorlindeApplication::buildTrayMenu() {
+void VorlindeApplication::createMainScreen() {
+    mainScreen_ = std::make_unique<MainScreen>(platform_.screenCapture());
+    connect(mainScreen_.get(), &MainScreen::settingsRequested, this,
+            [this] { showSettings(*settingsDialog_); });
+    connect(mainScreen_.get(), &MainScreen::closed, this, &VorlindeApplication::mainScreenClosed);
+}
+
+void VorlindeApplication::createTrayMenu() {
     menu_ = std::make_unique<QMenu>();
-    PopupMenu1 = menu_.get();
-    Resotoremainscreen1 = PopupMenu1->addAction(QStringLiteral("&Restore main screen"));
-    SetHotkey1 = PopupMenu1->addAction(QStringLiteral("&Settings"));
-    Quickstartmanual1 = PopupMenu1->addAction(QStringLiteral("Quick start - readme"));
-    PopupMenu1->addSeparator();
-    Close1 = PopupMenu1->addAction(QStringLiteral("&Close"));
-    connect(Resotoremainscreen1, &QAction::triggered, this,
-            &VorlindeApplication::Resotoremainscreen1Click);
-    connect(SetHotkey1, &QAction::triggered, this, &VorlindeApplication::SetHotkey1Click);
-    connect(Quickstartmanual1, &QAction::triggered, this,
-            &VorlindeApplication::Quickstartmanual1Click);
-    connect(Close1, &QAction::triggered, this, &VorlindeApplication::Close1Click);
+    trayMenu = menu_.get();
+    restoreAction = trayMenu->addAction(QStringLiteral("&Restore main screen"));
+    settingsAction = trayMenu->addAction(QStringLiteral("&Settings"));
+    guideAction = trayMenu->addAction(QStringLiteral("Quick start - readme"));
+    trayMenu->addSeparator();
+    closeAction = trayMenu->addAction(QStringLiteral("&Close"));
+    connect(restoreAction, &QAction::triggered, this, &VorlindeApplication::showMainScreen);
+    connect(settingsAction, &QAction::triggered, this, &VorlindeApplication::openSettings);
+    connect(guideAction, &QAction::triggered, this, &VorlindeApplication::openGuideFromMenu);
+    connect(closeAction, &QAction::triggered, this, &VorlindeApplication::closeMainScreen);
+}
+
+// The press goes straight to the capture. Every "Ok" of the settings dialog binds the
+// combination again, changed or not, so that one refused before is tried once more.
+void VorlindeApplication::bindHotkey() {
+    hotkey_ = std::make_unique<ScreenshotHotkey>(platform_.hotkey());
+    connect(hotkey_.get(), &ScreenshotHotkey::pressed, this, &VorlindeApplication::captureScreen);
+    connect(hotkey_.get(), &ScreenshotHotkey::registrationFailed, this,
+            &VorlindeApplication::tellRegistrationFailed);
+    connect(settings_.get(), &SettingsModel::applied, this,
+            [this] { hotkey_->bind(settings_->current().values.shortcut); });
+    hotkey_->bind(settings_->current().values.shortcut);
 }
 
 void VorlindeApplication::showMainScreen() {
     if (mainScreen_) {
-        mainScreen_->ShowMaximised();
+        mainScreen_->showMaximisedInFront();
     }
 }
 
-void VorlindeApplication::TrayIcon1Click() {
+void VorlindeApplication::trayClicked() {
     showMainScreen();
 }
 
-void VorlindeApplication::Resotoremainscreen1Click() {
-    showMainScreen();
-}
-
-void VorlindeApplication::SetHotkey1Click() {
-    if (HelpForm) {
+void VorlindeApplication::openSettings() {
+    if (openGuide_) {
         return;
     }
-    if (setup_->isVisible()) {
-        setup_->show();
-        setup_->raise();
-        setup_->activateWindow();
+    if (settingsDialog_->isVisible()) {
+        settingsDialog_->show();
+        settingsDialog_->raise();
+        settingsDialog_->activateWindow();
         return;
     }
-    showSetup(*setup_);
+    showSettings(*settingsDialog_);
 }
 
-void VorlindeApplication::Quickstartmanual1Click() {
-    if (HelpForm || setup_->isVisible()) {
+void VorlindeApplication::openGuideFromMenu() {
+    if (openGuide_ || settingsDialog_->isVisible()) {
         return;
     }
     openGuide();
 }
 
 void VorlindeApplication::openGuide() {
-    TfHelp guide(services_.store, startupHelp_);
-    HelpForm = &guide;
+    GuideDialog guide(*settings_);
+    openGuide_ = &guide;
     showGuide(guide);
-    HelpForm = nullptr;
+    openGuide_ = nullptr;
 }
 
-void VorlindeApplication::Close1Click() {
+void VorlindeApplication::closeMainScreen() {
     mainScreen_->close();
 }
 
-void VorlindeApplication::WMHotKey() {
+void VorlindeApplication::captureScreen() {
     // The pause below runs the event loop, where a second press could start a second capture.
     if (capturing_ || !mainScreen_) {
         return;
@@ -149,15 +163,15 @@ void VorlindeApplication::WMHotKey() {
     if (mainScreen_->isVisible()) {
         mainScreen_->hide();
         QCoreApplication::processEvents();
-        sleep(kHideDelayMilliseconds);
+        sleep(HIDE_DELAY_MILLISECONDS);
     }
     QString error;
     try {
-        mainScreen_->SnapShotPrimaryScreen();
+        mainScreen_->capturePrimaryScreen();
     } catch (const std::exception& failure) {
         error = QString::fromLocal8Bit(failure.what());
     }
-    mainScreen_->ShowMaximised();
+    mainScreen_->showMaximisedInFront();
     capturing_ = false;
     if (!error.isEmpty()) {
         reportError(error);
@@ -174,19 +188,20 @@ void VorlindeApplication::tellRegistrationFailed(const QString& combination) {
                              "Choose another one in Settings.")
                              .arg(combination);
     qWarning("%s", qPrintable(text));
-    if (services_.tray.isAvailable()) {
-        services_.tray.showMessage(kTitle, text);
+    TrayIcon& tray = platform_.trayIcon();
+    if (tray.isAvailable()) {
+        tray.showMessage(TITLE, text);
         return;
     }
-    auto* box = new QMessageBox(QMessageBox::Warning, kTitle, text, QMessageBox::Ok);
+    auto* box = new QMessageBox(QMessageBox::Warning, TITLE, text, QMessageBox::Ok);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);
     box->show();
 }
 
 void VorlindeApplication::mainScreenClosed() {
-    setup_->unregisterhotkey_f2();
-    setup_->hide();
+    hotkey_->release();
+    settingsDialog_->hide();
     emit finished();
 }
 

@@ -10,66 +10,58 @@ class QMenu;
 
 namespace vorlinde {
 
-class Hotkey;
-class ReadCommand;
-class ScreenCapture;
-class SettingsStore;
-class TfHelp;
-class TfMainScreen;
-class TfSetup;
-class TrayIcon;
+class GuideDialog;
+class MainScreen;
+class PlatformServices;
+class ReadSelectionCommand;
+class ScreenshotHotkey;
+class SettingsDialog;
+class SettingsModel;
+class TextSender;
 
 // The shell of the desktop application: the start-up sequence, the long-lived windows, the
 // tray icon with its menu and the screenshot hotkey. The application lives in the tray; the
-// hotkey captures the screen and shows the main screen maximised, and closing the main
-// screen ends it.
+// hotkey captures the screen and shows the main screen maximised, where the user selects a
+// barcode and reads it; closing the main screen ends the application.
 class VorlindeApplication : public QObject {
     Q_OBJECT
 
   public:
-    struct Services {
-        SettingsStore& store;
-        ScreenCapture& capture;
-        // Null where global hotkeys are not available.
-        Hotkey* hotkey;
-        TrayIcon& tray;
-    };
-
-    explicit VorlindeApplication(Services services);
+    // The platform's services outlive the application.
+    explicit VorlindeApplication(PlatformServices& platform);
     ~VorlindeApplication() override;
 
     // Loads the settings, shows the guide first when it is due, then creates the windows
-    // and registers the hotkey. Returns once the application sits in the tray.
+    // and binds the hotkey. Returns once the application sits in the tray.
     void start();
 
-    TfMainScreen* mainScreen() const { return mainScreen_.get(); }
-    TfSetup* setup() const { return setup_.get(); }
-    ReadCommand* readCommand() const { return readCommand_.get(); }
-    bool startupHelp() const { return startupHelp_; }
-
+    SettingsModel& settings() const { return *settings_; }
+    MainScreen* mainScreen() const { return mainScreen_.get(); }
+    SettingsDialog* settingsDialog() const { return settingsDialog_.get(); }
+    ReadSelectionCommand* readCommand() const { return readCommand_.get(); }
     // The guide while it is open from the tray menu.
-    QPointer<TfHelp> HelpForm;
+    GuideDialog* openGuideDialog() const;
 
-    QMenu* PopupMenu1 = nullptr;
-    QAction* Resotoremainscreen1 = nullptr;  // "&Restore main screen"
-    QAction* SetHotkey1 = nullptr;           // "&Settings"
-    QAction* Quickstartmanual1 = nullptr;    // "Quick start - readme"
-    QAction* Close1 = nullptr;               // "&Close"
+    QMenu* trayMenu = nullptr;
+    QAction* restoreAction = nullptr;   // "&Restore main screen"
+    QAction* settingsAction = nullptr;  // "&Settings"
+    QAction* guideAction = nullptr;     // "Quick start - readme"
+    QAction* closeAction = nullptr;     // "&Close"
 
     // How dialogs are shown modally, the pause before a capture and how the user is told
     // things; tests replace them.
-    std::function<void(TfHelp& guide)> showGuide;
-    std::function<void(TfSetup& setup)> showSetup;
+    std::function<void(GuideDialog& guide)> showGuide;
+    std::function<void(SettingsDialog& dialog)> showSettings;
     std::function<void(int milliseconds)> sleep;
     std::function<void(const QString& text)> reportError;
 
-    void TrayIcon1Click();
-    void Resotoremainscreen1Click();
-    void SetHotkey1Click();
-    void Quickstartmanual1Click();
-    void Close1Click();
-    // The hotkey's capture sequence, once the identifier has been checked.
-    void WMHotKey();
+    void trayClicked();
+    void showMainScreen();
+    void openSettings();
+    void openGuideFromMenu();
+    void closeMainScreen();
+    // The hotkey's press: captures the screen into the main screen and shows it.
+    void captureScreen();
     // Another start of the program asked this one to show itself.
     void showRequested();
 
@@ -78,19 +70,23 @@ class VorlindeApplication : public QObject {
     void finished();
 
   private:
-    void buildTrayMenu();
-    void showMainScreen();
+    void createMainScreen();
+    void createTrayMenu();
+    void bindHotkey();
     void openGuide();
     void tellRegistrationFailed(const QString& combination);
     void mainScreenClosed();
 
-    Services services_;
-    bool startupHelp_ = true;
+    PlatformServices& platform_;
     bool capturing_ = false;
+    QPointer<GuideDialog> openGuide_;
+    std::unique_ptr<SettingsModel> settings_;
     std::unique_ptr<QMenu> menu_;
-    std::unique_ptr<TfMainScreen> mainScreen_;
-    std::unique_ptr<TfSetup> setup_;
-    std::unique_ptr<ReadCommand> readCommand_;
+    std::unique_ptr<MainScreen> mainScreen_;
+    std::unique_ptr<SettingsDialog> settingsDialog_;
+    std::unique_ptr<TextSender> textSender_;
+    std::unique_ptr<ReadSelectionCommand> readCommand_;
+    std::unique_ptr<ScreenshotHotkey> hotkey_;
 };
 
 }  // namespace vorlinde

@@ -1,13 +1,19 @@
+// Vorlinde's desktop application. The way through it, for a newcomer:
+//   hotkey    ScreenshotHotkey tells VorlindeApplication::captureScreen of a press;
+//   capture   MainScreen::capturePrimaryScreen copies the screen into the picture view;
+//   selection the user drags a rectangle in the ImageView of the MainScreen;
+//   read      "Read" runs ReadSelectionCommand::readSelection: the engine decodes the
+//             selected pixels with the symbologies of the SettingsModel;
+//   send      ResultsDialog copies the text to the clipboard or has the TextSender type it
+//             into the window the user chose.
+// The desktop's services come from PlatformFactory, the one place that picks them.
 #include <QApplication>
 #include <QIcon>
 #include <memory>
 
 #include "app/SingleInstance.h"
 #include "app/VorlindeApplication.h"
-#include "platform/x11/IniSettingsStore.h"
-#include "platform/x11/QtScreenCapture.h"
-#include "platform/x11/QtTrayIcon.h"
-#include "platform/x11/X11Hotkey.h"
+#include "platform/factory/PlatformFactory.h"
 
 int main(int argc, char* argv[]) {
     using namespace vorlinde;
@@ -31,15 +37,9 @@ int main(int argc, char* argv[]) {
         qWarning("Another start of Vorlinde will not find this one");
     }
 
-    IniSettingsStore store(IniSettingsStore::defaultPath());
-    QtScreenCapture capture;
-    std::unique_ptr<X11Hotkey> hotkey = X11Hotkey::create();
-    if (!hotkey) {
-        qWarning("Global hotkeys need an X11 session; the hotkey is not available");
-    }
-    QtTrayIcon tray(icon, QStringLiteral("Tormvel Vorlinde"));
-
-    VorlindeApplication vorlinde({store, capture, hotkey.get(), tray});
+    const std::unique_ptr<PlatformServices> platform =
+        PlatformFactory::create(icon, QStringLiteral("Tormvel Vorlinde"));
+    VorlindeApplication vorlinde(*platform);
     QObject::connect(&instance, &SingleInstance::showRequested, &vorlinde,
                      &VorlindeApplication::showRequested);
     QObject::connect(&vorlinde, &VorlindeApplication::finished, &application, &QApplication::quit,

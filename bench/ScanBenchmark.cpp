@@ -13,9 +13,9 @@
 #include "bench/BenchPictures.h"
 #include "bench/BenchmarkProgram.h"
 #include "bench/FreshPictureScan.h"
-#include "cli/BitmapConverter.h"
 #include "core/Barcode1DReader.h"
 #include "image/Image.h"
+#include "qtbridge/BitmapConverter.h"
 
 namespace vorlinde {
 namespace {

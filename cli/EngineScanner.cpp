@@ -1,8 +1,8 @@
 #include "cli/EngineScanner.h"
 
-#include "cli/BitmapConverter.h"
 #include "core/Barcode1DReader.h"
 #include "image/Image.h"
+#include "qtbridge/BitmapConverter.h"
 
 namespace vorlinde {
 

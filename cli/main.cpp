@@ -7,7 +7,7 @@
 
 #include "cli/EngineScanner.h"
 #include "cli/OptionParser.h"
-#include "cli/ReadCommand.h"
+#include "cli/ReadFilesCommand.h"
 
 int main(int argc, char** argv) {
     using namespace vorlinde;
@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     if (const auto* error = std::get_if<UsageError>(&parsed)) {
         std::cerr << "vorlinde-read: " << error->message << '\n'
                   << "Try 'vorlinde-read --help' for more information.\n";
-        return ReadCommand::kFailure;
+        return ReadFilesCommand::FAILURE;
     }
     const ReadOptions& options = std::get<ReadOptions>(parsed);
     if (options.showHelp) {
@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     const bool extraPasses = !options.strict;
-    ReadCommand command(
+    ReadFilesCommand command(
         [extraPasses](QImage image, std::int32_t symbologies) {
             return EngineScanner::scan(std::move(image), symbologies, extraPasses);
         },

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "cli/BitmapConverter.h"
 #include "cli/ImageLoader.h"
+#include "qtbridge/BitmapConverter.h"
 
 namespace {
 

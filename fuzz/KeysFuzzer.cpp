@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     KeyStateSink sink;
     SendKeysInterpreter interpreter(layout, sink, [](std::string_view) {});
     try {
-        static_cast<void>(interpreter.SendKeys(text, size % 2 == 0));
+        static_cast<void>(interpreter.sendKeys(text, size % 2 == 0));
     } catch (const std::invalid_argument&) {
         // A repeat count that is not a whole number, as documented.
     } catch (const std::out_of_range&) {
@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (sink.anyKeyDown()) {
         __builtin_trap();
     }
-    interpreter.TypeText(text, false);
+    interpreter.typeText(text, false);
     if (sink.anyKeyDown()) {
         __builtin_trap();
     }

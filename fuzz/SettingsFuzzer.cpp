@@ -15,7 +15,7 @@
 #include "app/logic/SettingsRules.h"
 #include "app/logic/SettingsValues.h"
 #include "app/logic/ShortcutText.h"
-#include "platform/x11/IniSettingsStore.h"
+#include "platform/qt/IniSettingsStore.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 
 namespace vorlinde {
@@ -26,6 +27,13 @@ class KeyEventSink {
     // Lets the calling program's own windows handle the keys posted so far (the sender's
     // wait mode).
     virtual void processOwnKeyboardInput() = 0;
+    // Waits until the user has let go of every key, at most `limit`; typed while the
+    // hotkey's Ctrl is still down, the first characters would arrive as shortcuts. True
+    // when the keyboard was free in time; a sink that cannot tell does not wait.
+    virtual bool waitForReleasedKeys(std::chrono::milliseconds limit) {
+        (void)limit;
+        return true;
+    }
 };
 
 }  // namespace vorlinde

@@ -12,7 +12,7 @@ BarcodeReport::BarcodeReport(const BarcodeDataArray& results) : resultCount(resu
         if (resultCount > 1) {
             content += LINE_BREAK;
         }
-        symbologyList += SymbologyName(result.getSymbology());
+        symbologyList += symbologyName(result.getSymbology());
         symbologyList += ' ';
     }
 }
@@ -29,7 +29,7 @@ std::string BarcodeReport::reportText() const {
     return text;
 }
 
-std::string BarcodeReport::SymbologyName(std::int32_t symbology) {
+std::string BarcodeReport::symbologyName(std::int32_t symbology) {
     return std::string(SymbologyDisplayNames::nameOf(symbology));
 }
 

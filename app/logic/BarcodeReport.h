@@ -19,7 +19,7 @@ class BarcodeReport {
     std::size_t count() const { return resultCount; }
 
     // One result: its text. Several: each text followed by a line break (CR LF).
-    const std::string& BarcodeText() const { return content; }
+    const std::string& barcodeText() const { return content; }
 
     // The count and " barcode(s) has been read.", "Content : " and the content, and
     // "Symbologies : " with each result's symbology name followed by a blank; one line
@@ -27,7 +27,7 @@ class BarcodeReport {
     std::string reportText() const;
 
     // The display name of a symbology flag ("CODE 128", "EAN 13" ...); empty for others.
-    static std::string SymbologyName(std::int32_t symbology);
+    static std::string symbologyName(std::int32_t symbology);
 
   private:
     std::size_t resultCount;

@@ -26,7 +26,7 @@ bool listed(const std::vector<QString>& titles, const QString& title) {
 
 }  // namespace
 
-std::vector<std::string> RunningApplications::Titles(const std::vector<TopLevelWindow>& windows) {
+std::vector<std::string> RunningApplications::titles(const std::vector<TopLevelWindow>& windows) {
     std::vector<QString> titles;
     for (const TopLevelWindow& window : windows) {
         if (!window.visible) {

@@ -84,12 +84,12 @@ SendKeysInterpreter::SendKeysInterpreter(KeyboardLayout& keyboardLayout, KeyEven
                                          MessageBox messageBox)
     : layout(keyboardLayout), sink(eventSink), showMessage(std::move(messageBox)) {}
 
-std::span<const SendKeysInterpreter::KeyName> SendKeysInterpreter::KeyNameTable() {
+std::span<const SendKeysInterpreter::KeyName> SendKeysInterpreter::keyNameTable() {
     return KEY_NAMES;
 }
 
-bool SendKeysInterpreter::SendKeys(std::string_view keyString, bool wait) {
-    ClearState(wait);
+bool SendKeysInterpreter::sendKeys(std::string_view keyString, bool wait) {
+    clearState(wait);
     if (keyString.empty()) {
         return false;
     }
@@ -98,62 +98,62 @@ bool SendKeysInterpreter::SendKeys(std::string_view keyString, bool wait) {
         return false;
     }
     try {
-        const bool complete = InterpretKeyString(keyString);
-        ReleaseEveryModifier();
+        const bool complete = interpretKeyString(keyString);
+        releaseEveryModifier();
         return complete;
     } catch (...) {
-        ReleaseEveryModifier();
+        releaseEveryModifier();
         throw;
     }
 }
 
-void SendKeysInterpreter::TypeText(std::string_view text, bool wait) {
-    ClearState(wait);
+void SendKeysInterpreter::typeText(std::string_view text, bool wait) {
+    clearState(wait);
     std::size_t i = 0;
     while (i < text.size()) {
         if (text[i] == '\r' || text[i] == '\n') {
             // CR LF, a lone CR and a lone LF are one line break each.
             const bool crLf = text.substr(i, 2) == "\r\n";
-            PressKey(VK_RETURN, 1, true);
+            pressKey(VK_RETURN, 1, true);
             i += crLf ? 2 : 1;
             continue;
         }
-        TypeCharacter(nextCharacter(text, i));
+        typeCharacter(nextCharacter(text, i));
     }
 }
 
-bool SendKeysInterpreter::InterpretKeyString(std::string_view keyString) {
+bool SendKeysInterpreter::interpretKeyString(std::string_view keyString) {
     std::size_t i = 0;
     while (i < keyString.size()) {
         switch (keyString[i]) {
             case '+':
-                HoldModifier(shiftHeld, VK_SHIFT);
+                holdModifier(shiftHeld, VK_SHIFT);
                 break;
             case '^':
-                HoldModifier(ctrlHeld, VK_CONTROL);
+                holdModifier(ctrlHeld, VK_CONTROL);
                 break;
             case '%':
-                HoldModifier(altHeld, VK_MENU);
+                holdModifier(altHeld, VK_MENU);
                 break;
             case '(':
                 inParentheses = true;
                 break;
             case ')':
                 inParentheses = false;
-                ReleaseModifiers();
+                releaseModifiers();
                 break;
             case '~':
-                PressKey(VK_RETURN, 1, true);
-                ReleaseModifiers();
+                pressKey(VK_RETURN, 1, true);
+                releaseModifiers();
                 break;
             case '{':
-                i = TypeBraceForm(keyString, i);
+                i = typeBraceForm(keyString, i);
                 if (i == std::string_view::npos) {
                     return false;
                 }
                 continue;
             default:
-                TypeCharacter(static_cast<unsigned char>(keyString[i]));
+                typeCharacter(static_cast<unsigned char>(keyString[i]));
                 break;
         }
         ++i;
@@ -161,26 +161,26 @@ bool SendKeysInterpreter::InterpretKeyString(std::string_view keyString) {
     return true;
 }
 
-void SendKeysInterpreter::HoldModifier(bool& held, std::uint8_t code) {
+void SendKeysInterpreter::holdModifier(bool& held, std::uint8_t code) {
     held = true;
-    PressKey(code, 1, false);
+    pressKey(code, 1, false);
 }
 
 // A character without a key leaves the held modifiers for the next key.
-void SendKeysInterpreter::TypeCharacter(char32_t character) {
+void SendKeysInterpreter::typeCharacter(char32_t character) {
     const std::uint16_t key = layout.keyForCharacter(character);
     if (key == KeyboardLayout::NO_KEY) {
         showMessage(INVALID_CHARACTER);
         return;
     }
-    TypeKey(key, 1);
-    ReleaseModifiers();
+    typeKey(key, 1);
+    releaseModifiers();
 }
 
-std::size_t SendKeysInterpreter::TypeBraceForm(std::string_view keyString, std::size_t start) {
+std::size_t SendKeysInterpreter::typeBraceForm(std::string_view keyString, std::size_t start) {
     if (start + 1 < keyString.size() && keyString[start + 1] == '{') {
         // "{{}": a left brace; the character after the second brace is skipped.
-        TypeCharacter('{');
+        typeCharacter('{');
         return start + 3;
     }
     std::string nameAndCount;
@@ -197,14 +197,14 @@ std::size_t SendKeysInterpreter::TypeBraceForm(std::string_view keyString, std::
     ++i;
     if (i < keyString.size() && keyString[i] == '}') {
         // "{}}" and "{NAME}}": a right brace, whatever the name was.
-        TypeCharacter('}');
+        typeCharacter('}');
         return i + 1;
     }
-    TypeNamedKey(nameAndCount);
+    typeNamedKey(nameAndCount);
     return i;
 }
 
-void SendKeysInterpreter::TypeNamedKey(std::string_view nameAndCount) {
+void SendKeysInterpreter::typeNamedKey(std::string_view nameAndCount) {
     std::string_view name = nameAndCount;
     std::uint16_t count = 1;
     if (const std::size_t blank = nameAndCount.find(' '); blank != std::string_view::npos) {
@@ -213,15 +213,15 @@ void SendKeysInterpreter::TypeNamedKey(std::string_view nameAndCount) {
     }
     const std::uint16_t key = name.size() == 1
                                   ? layout.keyForCharacter(static_cast<unsigned char>(name[0]))
-                                  : LookupKeyName(name);
+                                  : lookupKeyName(name);
     if (key == KeyboardLayout::NO_KEY) {
         return;
     }
-    TypeKey(key, count);
-    ReleaseModifiers();
+    typeKey(key, count);
+    releaseModifiers();
 }
 
-void SendKeysInterpreter::PostKeyEvent(std::uint8_t code, std::uint8_t scanCode,
+void SendKeysInterpreter::postKeyEvent(std::uint8_t code, std::uint8_t scanCode,
                                        std::uint32_t flags) {
     sink.postKeyEvent(KeyEvent{code, scanCode, flags});
     if (waitForInput) {
@@ -229,7 +229,7 @@ void SendKeysInterpreter::PostKeyEvent(std::uint8_t code, std::uint8_t scanCode,
     }
 }
 
-void SendKeysInterpreter::PressKey(std::uint8_t code, std::uint16_t count, bool withRelease) {
+void SendKeysInterpreter::pressKey(std::uint8_t code, std::uint16_t count, bool withRelease) {
     if (code == VK_NUMLOCK) {
         // NumLock is switched in the keyboard state rather than pressed.
         layout.setNumLock(!layout.numLockOn());
@@ -238,61 +238,61 @@ void SendKeysInterpreter::PressKey(std::uint8_t code, std::uint16_t count, bool 
     const std::uint8_t scanCode = layout.scanCodeForKey(code);
     const std::uint32_t extended = isExtendedKey(code) ? KeyEvent::EXTENDED : 0;
     for (std::uint16_t k = 0; k < count; ++k) {
-        PostKeyEvent(code, scanCode, extended);
+        postKeyEvent(code, scanCode, extended);
         if (withRelease) {
-            PostKeyEvent(code, scanCode, extended | KeyEvent::KEY_UP);
+            postKeyEvent(code, scanCode, extended | KeyEvent::KEY_UP);
         }
     }
 }
 
-void SendKeysInterpreter::ReleaseKey(std::uint8_t code) {
-    PostKeyEvent(code, layout.scanCodeForKey(code), KeyEvent::KEY_UP);
+void SendKeysInterpreter::releaseKey(std::uint8_t code) {
+    postKeyEvent(code, layout.scanCodeForKey(code), KeyEvent::KEY_UP);
 }
 
-void SendKeysInterpreter::TypeKey(std::uint16_t key, std::uint16_t count) {
+void SendKeysInterpreter::typeKey(std::uint16_t key, std::uint16_t count) {
     const bool shift = (key & KeyboardLayout::SHIFT) != 0;
     const bool ctrl = (key & KeyboardLayout::CTRL) != 0;
     const bool alt = (key & KeyboardLayout::ALT) != 0;
     const bool altGr = (key & KeyboardLayout::ALTGR) != 0;
     if (shift) {
-        PressKey(VK_SHIFT, 1, false);
+        pressKey(VK_SHIFT, 1, false);
     }
     if (ctrl) {
-        PressKey(VK_CONTROL, 1, false);
+        pressKey(VK_CONTROL, 1, false);
     }
     if (alt) {
-        PressKey(VK_MENU, 1, false);
+        pressKey(VK_MENU, 1, false);
     }
     if (altGr) {
-        PressKey(KeyboardLayout::ALTGR_KEY, 1, false);
+        pressKey(KeyboardLayout::ALTGR_KEY, 1, false);
     }
-    PressKey(static_cast<std::uint8_t>(key & 0xFF), count, true);
+    pressKey(static_cast<std::uint8_t>(key & 0xFF), count, true);
     if (shift) {
-        ReleaseKey(VK_SHIFT);
+        releaseKey(VK_SHIFT);
     }
     if (ctrl) {
-        ReleaseKey(VK_CONTROL);
+        releaseKey(VK_CONTROL);
     }
     if (alt) {
-        ReleaseKey(VK_MENU);
+        releaseKey(VK_MENU);
     }
     if (altGr) {
-        ReleaseKey(KeyboardLayout::ALTGR_KEY);
+        releaseKey(KeyboardLayout::ALTGR_KEY);
     }
 }
 
-void SendKeysInterpreter::ReleaseModifiers() {
+void SendKeysInterpreter::releaseModifiers() {
     if (inParentheses) {
         return;
     }
     if (shiftHeld) {
-        ReleaseKey(VK_SHIFT);
+        releaseKey(VK_SHIFT);
     }
     if (ctrlHeld) {
-        ReleaseKey(VK_CONTROL);
+        releaseKey(VK_CONTROL);
     }
     if (altHeld) {
-        ReleaseKey(VK_MENU);
+        releaseKey(VK_MENU);
     }
     shiftHeld = false;
     ctrlHeld = false;
@@ -301,12 +301,12 @@ void SendKeysInterpreter::ReleaseModifiers() {
 
 // Every way out of SendKeys ends here, including an unclosed "(", a missing "}" and a bad
 // repeat count, so that no modifier stays pressed in the user's session.
-void SendKeysInterpreter::ReleaseEveryModifier() {
+void SendKeysInterpreter::releaseEveryModifier() {
     inParentheses = false;
-    ReleaseModifiers();
+    releaseModifiers();
 }
 
-std::uint16_t SendKeysInterpreter::LookupKeyName(std::string_view name) {
+std::uint16_t SendKeysInterpreter::lookupKeyName(std::string_view name) {
     const auto entry = std::lower_bound(
         KEY_NAMES.begin(), KEY_NAMES.end(), name,
         [](const KeyName& candidate, std::string_view wanted) { return candidate.name < wanted; });
@@ -317,7 +317,7 @@ std::uint16_t SendKeysInterpreter::LookupKeyName(std::string_view name) {
     return entry->code;
 }
 
-void SendKeysInterpreter::ClearState(bool wait) {
+void SendKeysInterpreter::clearState(bool wait) {
     waitForInput = wait;
     inParentheses = false;
     shiftHeld = false;

@@ -16,7 +16,7 @@ namespace vorlinde {
 // `SendKeys` reads the key-string language: "+", "^" and "%" hold Shift, Ctrl and Alt for
 // the next key, "(" and ")" extend the hold over a group, "~" is Enter, and braces name
 // keys with an optional repeat count ("{LEFT}", "{ENTER 3}", "{a}", "{{}", "{}}").
-// `TypeText` types a text exactly as it reads, every character as itself and each line
+// `typeText` types a text exactly as it reads, every character as itself and each line
 // break as one Enter; decoded barcode texts go through it.
 //
 // Whichever way a call ends, no modifier key stays pressed.
@@ -45,31 +45,31 @@ class SendKeysInterpreter {
     // longer than MAX_KEY_STRING_LENGTH (no events) and for an unclosed brace. A repeat count that
     // is not a whole number throws std::invalid_argument (or std::out_of_range), after the held
     // modifiers are released.
-    bool SendKeys(std::string_view keyString, bool wait);
+    bool sendKeys(std::string_view keyString, bool wait);
 
     // Types `text` (UTF-8; bytes that are not UTF-8 count as Latin-1) literally.
-    void TypeText(std::string_view text, bool wait);
+    void typeText(std::string_view text, bool wait);
 
     // The key names of the brace form, sorted by name in byte order.
-    static std::span<const KeyName> KeyNameTable();
+    static std::span<const KeyName> keyNameTable();
 
   private:
-    void PostKeyEvent(std::uint8_t code, std::uint8_t scanCode, std::uint32_t flags);
-    void PressKey(std::uint8_t code, std::uint16_t count, bool withRelease);
-    void ReleaseKey(std::uint8_t code);
-    void TypeKey(std::uint16_t key, std::uint16_t count);
-    void ReleaseModifiers();
-    void ReleaseEveryModifier();
-    std::uint16_t LookupKeyName(std::string_view name);
+    void postKeyEvent(std::uint8_t code, std::uint8_t scanCode, std::uint32_t flags);
+    void pressKey(std::uint8_t code, std::uint16_t count, bool withRelease);
+    void releaseKey(std::uint8_t code);
+    void typeKey(std::uint16_t key, std::uint16_t count);
+    void releaseModifiers();
+    void releaseEveryModifier();
+    std::uint16_t lookupKeyName(std::string_view name);
 
-    bool InterpretKeyString(std::string_view keyString);
-    void HoldModifier(bool& held, std::uint8_t code);
-    void TypeCharacter(char32_t character);
+    bool interpretKeyString(std::string_view keyString);
+    void holdModifier(bool& held, std::uint8_t code);
+    void typeCharacter(char32_t character);
     // Handles the brace form that starts at `start`; returns the index after it, or
     // std::string_view::npos when the brace is never closed.
-    std::size_t TypeBraceForm(std::string_view keyString, std::size_t start);
-    void TypeNamedKey(std::string_view nameAndCount);
-    void ClearState(bool wait);
+    std::size_t typeBraceForm(std::string_view keyString, std::size_t start);
+    void typeNamedKey(std::string_view nameAndCount);
+    void clearState(bool wait);
 
     KeyboardLayout& layout;
     KeyEventSink& sink;

@@ -10,7 +10,7 @@ namespace vorlinde {
 namespace {
 
 // Keys whose code is not derived from a range of letters, digits or function keys.
-constexpr std::array<std::pair<int, Qt::Key>, 36> kKeyTable{{
+constexpr std::array<std::pair<int, Qt::Key>, 36> KEY_TABLE{{
     {8, Qt::Key_Backspace},     {9, Qt::Key_Tab},          {13, Qt::Key_Return},
     {19, Qt::Key_Pause},        {27, Qt::Key_Escape},      {32, Qt::Key_Space},
     {33, Qt::Key_PageUp},       {34, Qt::Key_PageDown},    {35, Qt::Key_End},
@@ -83,14 +83,14 @@ int ShortcutKeys::keyCodeFromQt(Qt::Key key, bool keypad) {
         return 112 + (key - Qt::Key_F1);
     }
     // The keypad's operators and the main keyboard's punctuation share Qt keys.
-    for (const auto& [code, qtKey] : kKeyTable) {
+    for (const auto& [code, qtKey] : KEY_TABLE) {
         if (qtKey == key && isKeypadCode(code) == keypad) {
             return code;
         }
     }
-    const auto any = std::find_if(kKeyTable.begin(), kKeyTable.end(),
+    const auto any = std::find_if(KEY_TABLE.begin(), KEY_TABLE.end(),
                                   [key](const auto& entry) { return entry.second == key; });
-    return any == kKeyTable.end() ? 0 : any->first;
+    return any == KEY_TABLE.end() ? 0 : any->first;
 }
 
 Qt::Key ShortcutKeys::qtKeyFromKeyCode(int keyCode) {
@@ -107,9 +107,9 @@ Qt::Key ShortcutKeys::qtKeyFromKeyCode(int keyCode) {
         return static_cast<Qt::Key>(Qt::Key_F1 + (keyCode - 112));
     }
     const auto known =
-        std::find_if(kKeyTable.begin(), kKeyTable.end(),
+        std::find_if(KEY_TABLE.begin(), KEY_TABLE.end(),
                      [keyCode](const auto& entry) { return entry.first == keyCode; });
-    return known == kKeyTable.end() ? Qt::Key_unknown : known->second;
+    return known == KEY_TABLE.end() ? Qt::Key_unknown : known->second;
 }
 
 }  // namespace vorlinde

@@ -9,7 +9,7 @@ namespace vorlinde {
 namespace {
 
 // Keys outside the fixed names carry the X keysym name, the name this desktop gives them.
-constexpr std::array<std::pair<int, std::string_view>, 20> kSystemKeyNames{{
+constexpr std::array<std::pair<int, std::string_view>, 20> SYSTEM_KEY_NAMES{{
     {19, "Pause"},        {44, "Print"},         {106, "KP_Multiply"}, {107, "KP_Add"},
     {109, "KP_Subtract"}, {110, "KP_Decimal"},   {111, "KP_Divide"},   {145, "Scroll_Lock"},
     {186, "semicolon"},   {187, "equal"},        {188, "comma"},       {189, "minus"},
@@ -17,11 +17,11 @@ constexpr std::array<std::pair<int, std::string_view>, 20> kSystemKeyNames{{
     {220, "backslash"},   {221, "bracketright"}, {222, "apostrophe"},  {226, "less"},
 }};
 
-constexpr std::array<std::string_view, 9> kNavigationNames{"Space", "PgUp", "PgDn",  "End", "Home",
+constexpr std::array<std::string_view, 9> NAVIGATION_NAMES{"Space", "PgUp", "PgDn",  "End", "Home",
                                                            "Left",  "Up",   "Right", "Down"};
 
 // The highest code a name is looked up for when parsing.
-constexpr int kLastKeyCode = 255;
+constexpr int LAST_KEY_CODE = 255;
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -72,7 +72,7 @@ std::string ShortcutText::keyName(int keyCode) {
             break;
     }
     if (keyCode >= 32 && keyCode <= 40) {
-        return std::string(kNavigationNames[static_cast<std::size_t>(keyCode - 32)]);
+        return std::string(NAVIGATION_NAMES[static_cast<std::size_t>(keyCode - 32)]);
     }
     if ((keyCode >= '0' && keyCode <= '9') || (keyCode >= 'A' && keyCode <= 'Z')) {
         return std::string(1, static_cast<char>(keyCode));
@@ -84,9 +84,9 @@ std::string ShortcutText::keyName(int keyCode) {
         return "F" + std::to_string(keyCode - 111);
     }
     const auto known =
-        std::find_if(kSystemKeyNames.begin(), kSystemKeyNames.end(),
+        std::find_if(SYSTEM_KEY_NAMES.begin(), SYSTEM_KEY_NAMES.end(),
                      [keyCode](const auto& entry) { return entry.first == keyCode; });
-    return known == kSystemKeyNames.end() ? std::string() : std::string(known->second);
+    return known == SYSTEM_KEY_NAMES.end() ? std::string() : std::string(known->second);
 }
 
 std::string ShortcutText::format(int shortcut) {
@@ -116,7 +116,7 @@ int ShortcutText::parse(std::string_view text) {
         return 0;
     }
     // The first code whose name matches wins, so keypad digits load as the digit keys.
-    for (int code = 8; code <= kLastKeyCode; ++code) {
+    for (int code = 8; code <= LAST_KEY_CODE; ++code) {
         const std::string name = keyName(code);
         if (!name.empty() && equalsIgnoringCase(name, text)) {
             return code | flags;

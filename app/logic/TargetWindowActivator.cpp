@@ -18,7 +18,7 @@ bool beginsWithIgnoringAsciiCase(std::string_view text, std::string_view prefix)
 
 }  // namespace
 
-bool TargetWindowActivator::ActivateTargetWindow(WindowList& windows, std::string_view title) {
+bool TargetWindowActivator::activateTargetWindow(WindowList& windows, std::string_view title) {
     const std::vector<TopLevelWindow> candidates = windows.topLevelWindows();
     auto found = std::find_if(candidates.begin(), candidates.end(),
                               [title](const TopLevelWindow& w) { return w.title == title; });

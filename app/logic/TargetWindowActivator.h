@@ -13,7 +13,7 @@ class TargetWindowActivator {
     // The first window whose title is `title`, else the first whose title begins with it
     // (ASCII letters compared without regard to case), in the window system's order.
     // True when such a window was found and activated.
-    static bool ActivateTargetWindow(WindowList& windows, std::string_view title);
+    static bool activateTargetWindow(WindowList& windows, std::string_view title);
 };
 
 }  // namespace vorlinde

@@ -8,7 +8,7 @@ namespace vorlinde {
 // pixel). Values of 0 or below are refused; there is no other bound.
 class Zoom {
   public:
-    static constexpr double Effective = 100.0;
+    static constexpr double EFFECTIVE = 100.0;
 
     double percent() const { return percent_; }
     // False when the value was refused or is the current one.
@@ -22,7 +22,7 @@ class Zoom {
     static double fitting(QSize picture, QSize area);
 
   private:
-    double percent_ = Effective;
+    double percent_ = EFFECTIVE;
 };
 
 }  // namespace vorlinde

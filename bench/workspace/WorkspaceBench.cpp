@@ -10,9 +10,9 @@
 #include <random>
 
 #include "XvfbDisplay.h"
+#include "app/AdjustImageDialog.h"
 #include "app/ImageView.h"
-#include "app/TfImageManipulation.h"
-#include "app/TfMainScreen.h"
+#include "app/MainScreen.h"
 #include "platform/fake/FakeScreenCapture.h"
 #include "platform/x11/QtScreenCapture.h"
 
@@ -33,7 +33,7 @@ QImage noisePicture(QSize size) {
     return picture;
 }
 
-void waitUntilShown(TfMainScreen& screen) {
+void waitUntilShown(MainScreen& screen) {
     while (screen.windowHandle() == nullptr || !screen.windowHandle()->isExposed()) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     }
@@ -42,26 +42,26 @@ void waitUntilShown(TfMainScreen& screen) {
 
 void BM_AdjustTick(benchmark::State& state) {
     FakeScreenCapture capture(noisePicture(FullHd));
-    TfMainScreen screen(capture);
-    screen.SnapShotPrimaryScreen();
-    screen.ShowMaximised();
+    MainScreen screen(capture);
+    screen.capturePrimaryScreen();
+    screen.showMaximisedInFront();
     waitUntilShown(screen);
-    screen.dialogs().showAdjustTool = [&](TfImageManipulation& tool) {
-        tool.tbBrightness->setValue(120);
-        tool.tbContrast->setValue(130);
-        tool.tbSaturation->setValue(140);
+    screen.dialogs().showAdjustTool = [&](AdjustImageDialog& tool) {
+        tool.brightnessSlider->setValue(120);
+        tool.contrastSlider->setValue(130);
+        tool.saturationSlider->setValue(140);
         for (auto _ : state) {
-            screen.Timer1Timer();
-            screen.ImageView1()->viewport()->repaint();
+            screen.refreshAdjustPreview();
+            screen.imageView()->viewport()->repaint();
         }
     };
-    screen.SpeedButton21Click();
+    screen.adjustImage();
 }
 BENCHMARK(BM_AdjustTick)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_CaptureToShownMainScreen(benchmark::State& state) {
     QtScreenCapture capture;
-    TfMainScreen screen(capture);
+    MainScreen screen(capture);
     for (auto _ : state) {
         state.PauseTiming();
         screen.hide();
@@ -69,8 +69,8 @@ void BM_CaptureToShownMainScreen(benchmark::State& state) {
         QCoreApplication::processEvents();
         state.ResumeTiming();
 
-        screen.SnapShotPrimaryScreen();
-        screen.ShowMaximised();
+        screen.capturePrimaryScreen();
+        screen.showMaximisedInFront();
         waitUntilShown(screen);
     }
 }

@@ -20,7 +20,7 @@ namespace vorlinde {
 namespace {
 
 // Keys outside the letter, digit and function key ranges.
-constexpr std::array<std::pair<int, KeySym>, 38> kKeySyms{{
+constexpr std::array<std::pair<int, KeySym>, 38> KEY_SYMS{{
     {8, XK_BackSpace},      {9, XK_Tab},           {13, XK_Return},       {19, XK_Pause},
     {27, XK_Escape},        {32, XK_space},        {33, XK_Prior},        {34, XK_Next},
     {35, XK_End},           {36, XK_Home},         {37, XK_Left},         {38, XK_Up},
@@ -46,10 +46,10 @@ KeySym keysymFor(int keyCode) {
     if (keyCode >= 112 && keyCode <= 135) {
         return XK_F1 + static_cast<KeySym>(keyCode - 112);
     }
-    const auto known = std::find_if(kKeySyms.begin(), kKeySyms.end(), [keyCode](const auto& entry) {
+    const auto known = std::find_if(KEY_SYMS.begin(), KEY_SYMS.end(), [keyCode](const auto& entry) {
         return entry.first == keyCode;
     });
-    return known == kKeySyms.end() ? NoSymbol : known->second;
+    return known == KEY_SYMS.end() ? NoSymbol : known->second;
 }
 
 unsigned int xModifiers(int modifiers) {

@@ -21,10 +21,7 @@ class X11KeyEventSink : public KeyEventSink {
     // False when the server lacks the XTest extension; nothing can be typed then.
     bool available() const { return available_; }
 
-    // Waits until the user has let go of every key, at most `limit`; typed while the
-    // hotkey's Ctrl is still down, the first characters would arrive as shortcuts.
-    // True when the keyboard was free in time.
-    bool waitForReleasedKeys(std::chrono::milliseconds limit);
+    bool waitForReleasedKeys(std::chrono::milliseconds limit) override;
 
     void postKeyEvent(const KeyEvent& event) override;
     void processOwnKeyboardInput() override;

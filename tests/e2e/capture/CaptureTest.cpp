@@ -7,7 +7,7 @@
 #include "RootPicture.h"
 #include "XvfbDisplay.h"
 #include "app/ImageView.h"
-#include "app/TfMainScreen.h"
+#include "app/MainScreen.h"
 #include "platform/x11/QtScreenCapture.h"
 
 namespace vorlinde {
@@ -19,11 +19,11 @@ class CaptureTest : public testing::Test {
   protected:
     void SetUp() override {
         ASSERT_NE(QGuiApplication::primaryScreen(), nullptr);
-        screen = std::make_unique<TfMainScreen>(capture);
+        screen = std::make_unique<MainScreen>(capture);
     }
 
     QtScreenCapture capture;
-    std::unique_ptr<TfMainScreen> screen;
+    std::unique_ptr<MainScreen> screen;
     const QImage shown = RootPicture::pattern(ScreenSize);
 };
 
@@ -32,15 +32,15 @@ TEST_F(CaptureTest, ThePrimaryScreenIsMeasuredInDevicePixels) {
 }
 
 TEST_F(CaptureTest, CapturesTheScreenPixelForPixel) {
-    screen->SnapShotPrimaryScreen();
-    const QImage& picture = screen->ImageView1()->picture();
+    screen->capturePrimaryScreen();
+    const QImage& picture = screen->imageView()->picture();
     ASSERT_EQ(picture.size(), ScreenSize);
     EXPECT_EQ(picture, shown);
 }
 
 TEST_F(CaptureTest, CapturesARectangleAndBlacksWhatLiesBeyondTheScreen) {
-    screen->SnapShot(600, 20, 50, 30);
-    const QImage& picture = screen->ImageView1()->picture();
+    screen->captureRectangle(600, 20, 50, 30);
+    const QImage& picture = screen->imageView()->picture();
     ASSERT_EQ(picture.size(), QSize(50, 30));
     EXPECT_EQ(picture.copy(0, 0, 40, 30), shown.copy(600, 20, 40, 30));
     EXPECT_EQ(picture.pixel(45, 10), qRgb(0, 0, 0));
@@ -48,17 +48,17 @@ TEST_F(CaptureTest, CapturesARectangleAndBlacksWhatLiesBeyondTheScreen) {
 
 TEST_F(CaptureTest, AHiddenMainScreenIsNotInTheNextCapture) {
     // The hotkey's sequence without its pause: hide, capture, show maximised.
-    screen->SnapShotPrimaryScreen();
-    screen->ShowMaximised();
+    screen->capturePrimaryScreen();
+    screen->showMaximisedInFront();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
     screen->hide();
     QApplication::sync();
 
-    screen->SnapShotPrimaryScreen();
-    screen->ShowMaximised();
+    screen->capturePrimaryScreen();
+    screen->showMaximisedInFront();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
 
-    EXPECT_EQ(screen->ImageView1()->picture(), shown);
+    EXPECT_EQ(screen->imageView()->picture(), shown);
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ class KeystrokeTest : public ::testing::TestWithParam<std::string> {
         ASSERT_NE(display, nullptr);
         X11WindowList windows(display);
         ASSERT_TRUE(TestWindows::waitUntil(
-            [&] { return TargetWindowActivator::ActivateTargetWindow(windows, TARGET_TITLE); }));
+            [&] { return TargetWindowActivator::activateTargetWindow(windows, TARGET_TITLE); }));
     }
     void TearDown() override {
         if (display != nullptr) {
@@ -72,7 +72,7 @@ class KeystrokeTest : public ::testing::TestWithParam<std::string> {
         SendKeysInterpreter interpreter(layout, sink, [&messages](std::string_view message) {
             messages.emplace_back(message);
         });
-        interpreter.TypeText(text, false);
+        interpreter.typeText(text, false);
         return messages;
     }
 

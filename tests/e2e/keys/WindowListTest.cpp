@@ -54,7 +54,7 @@ TEST_P(X11WindowListTest, RunningApplicationsFollowTheListRules) {
     ASSERT_TRUE(TestWindows::waitUntil([&] { return listed(*windows, "editor"); }));
     ASSERT_TRUE(TestWindows::waitUntil([&] { return listed(*windows, "Zählwerk"); }));
     // The front-most of the two editors is the one mapped last.
-    EXPECT_EQ(RunningApplications::Titles(windows->topLevelWindows()),
+    EXPECT_EQ(RunningApplications::titles(windows->topLevelWindows()),
               (std::vector<std::string>{"editor", "Zählwerk"}));
 }
 
@@ -73,11 +73,11 @@ TEST_P(X11WindowListTest, ActivatesByWholeTitleThenByPrefixIgnoringCase) {
         return focus;
     };
 
-    EXPECT_TRUE(TargetWindowActivator::ActivateTargetWindow(*windows, "Alpha Window"));
+    EXPECT_TRUE(TargetWindowActivator::activateTargetWindow(*windows, "Alpha Window"));
     EXPECT_TRUE(TestWindows::waitUntil([&] { return focused() == alpha; }));
-    EXPECT_TRUE(TargetWindowActivator::ActivateTargetWindow(*windows, "BETA w"));
+    EXPECT_TRUE(TargetWindowActivator::activateTargetWindow(*windows, "BETA w"));
     EXPECT_TRUE(TestWindows::waitUntil([&] { return focused() == beta; }));
-    EXPECT_FALSE(TargetWindowActivator::ActivateTargetWindow(*windows, "Gamma"));
+    EXPECT_FALSE(TargetWindowActivator::activateTargetWindow(*windows, "Gamma"));
     EXPECT_EQ(focused(), beta);
 }
 

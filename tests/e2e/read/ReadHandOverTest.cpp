@@ -3,30 +3,32 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QFile>
+#include <QIcon>
 #include <QListWidget>
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "ReadE2eSession.h"
 #include "XvfbSession.h"
 #include "app/ImageView.h"
-#include "app/ReadCommand.h"
-#include "app/ReadCommandDesktop.h"
-#include "app/TfBarcodes.h"
-#include "app/TfMainScreen.h"
-#include "app/TfSetup.h"
+#include "app/MainScreen.h"
+#include "app/ReadSelectionCommand.h"
+#include "app/ResultsDialog.h"
+#include "app/SettingsModel.h"
+#include "app/TextSender.h"
 #include "app/logic/BarcodeReport.h"
 #include "platform/fake/FakeScreenCapture.h"
 #include "platform/fake/FakeSettingsStore.h"
+#include "platform/x11/X11Platform.h"
 
 namespace vorlinde {
 namespace {
@@ -66,11 +68,11 @@ BarcodeData result(std::int32_t symbology, const std::string& text) {
 
 TEST(ClipboardTest, AnotherProgramReadsTheTextAfterTheDialogHasGone) {
     {
-        TfBarcodes dialog;
+        ResultsDialog dialog;
         dialog.showReport(BarcodeReport({result(CODE128, "12+34~~{x}"), result(CODE39, "(Z)")}),
                           {});
         dialog.show();
-        dialog.Button1->click();
+        dialog.copyButton->click();
     }
     EXPECT_EQ(runAlongside(QStringLiteral(VORLINDE_XCLIP_PROGRAM),
                            {QStringLiteral("-o"), QStringLiteral("-selection"),
@@ -116,9 +118,11 @@ class SendIntoTargetTest : public ::testing::TestWithParam<std::string> {
         output = folder.filePath(QStringLiteral("received.txt"));
         target =
             session.start({VORLINDE_KEYS_TARGET, TARGET_TITLE.toStdString(), output.toStdString()});
-        ReadCommandDesktop desktop;
+        platform = std::make_unique<X11Platform>(QIcon(), QString(),
+                                                 folder.filePath(QStringLiteral("settings.conf")));
+        sender = std::make_unique<TextSender>(*platform, [](std::string_view) {});
         ASSERT_TRUE(waitUntil([&] {
-            const auto windows = desktop.topLevelWindows();
+            const auto windows = sender->topLevelWindows();
             return std::any_of(windows.begin(), windows.end(), [](const TopLevelWindow& w) {
                 return w.title == TARGET_TITLE.toStdString() && w.visible;
             });
@@ -134,36 +138,39 @@ class SendIntoTargetTest : public ::testing::TestWithParam<std::string> {
     QTemporaryDir folder;
     QString output;
     pid_t target = -1;
+    std::unique_ptr<X11Platform> platform;
+    std::unique_ptr<TextSender> sender;
 };
 
 TEST_P(SendIntoTargetTest, TargetReceivesExactlyTheDialogsText) {
     FakeScreenCapture capture;
-    TfMainScreen mainScreen(capture);
+    MainScreen mainScreen(capture);
     std::vector<QString> messages;
     mainScreen.dialogs().showMessage = [&](QWidget*, const QString& text) {
         messages.push_back(text);
     };
     mainScreen.dialogs().reportError = mainScreen.dialogs().showMessage;
     FakeSettingsStore store;
-    bool startupHelp = false;
-    TfSetup setup(store, nullptr, startupHelp);
-    setup.seDelay->setValue(100);
-    ReadCommand command(mainScreen, setup);
-    command.showDialog = [](TfBarcodes& dialog) {
-        const auto items = dialog.ListBox1->findItems(TARGET_TITLE, Qt::MatchExactly);
+    SettingsModel settings(store);
+    Settings quick = settings.current();
+    quick.values.keyDelay = 100;
+    ASSERT_FALSE(settings.apply(quick));
+    ReadSelectionCommand command(mainScreen, settings, *sender);
+    command.showDialog = [](ResultsDialog& dialog) {
+        const auto items = dialog.applicationList->findItems(TARGET_TITLE, Qt::MatchExactly);
         ASSERT_EQ(items.size(), 1);
-        dialog.ListBox1->setCurrentItem(items[0]);
-        dialog.Button2->click();
+        dialog.applicationList->setCurrentItem(items[0]);
+        dialog.sendKeysButton->click();
     };
-    mainScreen.ImageView1()->setPicture(
+    mainScreen.imageView()->setPicture(
         screenWith({zintPicture(ZINT_CODE128, QStringLiteral("12+34~(y)Z^%")),
                     zintPicture(ZINT_CODE39_FULL_ASCII, QStringLiteral("a{x}+Z"))}));
-    mainScreen.ImageView1()->setSelection(QRect(0, 0, 900, 600));
+    mainScreen.imageView()->setSelection(QRect(0, 0, 900, 600));
 
-    command.SpeedButton20Click();
+    command.readSelection();
 
     EXPECT_TRUE(messages.empty());
-    const QString shown = command.Barcodes().BarcodeText;
+    const QString shown = command.resultsDialog().barcodeText;
     // The engine writes a tilde of the data as "~~"; it is typed as shown.
     EXPECT_TRUE(shown == "12+34~~(y)Z^%\r\na{x}+Z\r\n" || shown == "a{x}+Z\r\n12+34~~(y)Z^%\r\n")
         << shown.toStdString();

@@ -7,7 +7,7 @@
 #include "UserFlowFixture.h"
 #include "UserFlowSession.h"
 #include "XvfbSession.h"
-#include "app/TfSetup.h"
+#include "app/SettingsDialog.h"
 
 namespace vorlinde {
 namespace {
@@ -93,7 +93,7 @@ TEST_P(SendIntoTargetFlowTest, TheTargetReceivesExactlyTheTextRead) {
 
     captureWithHotkey();
     EXPECT_EQ(captured.copy(shown), symbols.picture) << "the capture is the screen as shown";
-    checkInOptions(&TfSetup::cbEAN13);
+    checkInOptions(EAN13);
     selectOnScreen(shown);
     readSelection();
 

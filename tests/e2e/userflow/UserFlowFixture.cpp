@@ -16,12 +16,12 @@
 
 #include "UserFlowSession.h"
 #include "XvfbSession.h"
+#include "app/GuideDialog.h"
 #include "app/ImageView.h"
-#include "app/ReadCommand.h"
-#include "app/TfBarcodes.h"
-#include "app/TfHelp.h"
-#include "app/TfMainScreen.h"
-#include "app/TfSetup.h"
+#include "app/MainScreen.h"
+#include "app/ReadSelectionCommand.h"
+#include "app/ResultsDialog.h"
+#include "app/SettingsDialog.h"
 #include "app/VorlindeApplication.h"
 
 namespace vorlinde {
@@ -80,7 +80,7 @@ VorlindeApplication& UserFlowFixture::vorlinde() {
     return userFlowSession().vorlinde;
 }
 
-TfMainScreen& UserFlowFixture::mainScreen() {
+MainScreen& UserFlowFixture::mainScreen() {
     return *vorlinde().mainScreen();
 }
 
@@ -97,8 +97,8 @@ void UserFlowFixture::closeGuideOnFirstStart() {
     }
     // A new user meets the quick-start guide first and closes it.
     const auto guide = []() -> QWidget* {
-        auto* help = qobject_cast<TfHelp*>(QApplication::activeModalWidget());
-        return help != nullptr ? help->Button2 : nullptr;
+        auto* help = qobject_cast<GuideDialog*>(QApplication::activeModalWidget());
+        return help != nullptr ? help->closeButton : nullptr;
     };
     ASSERT_TRUE(waitForWindow(guide)) << "the guide did not show at the first start";
     clickOn(guide);
@@ -111,9 +111,9 @@ void UserFlowFixture::minimiseMainScreen() {
     // A click on its status line brings it to the front, should a closed dialog have left
     // the focus elsewhere; a click that the window manager took for itself is repeated.
     for (int attempt = 0; attempt < 3 && shown(); ++attempt) {
-        clickOn([]() -> QWidget* { return mainScreen().StatusLabel(); });
-        ASSERT_TRUE(waitForWindow([]() -> QWidget* { return mainScreen().Button2(); }));
-        clickOn([]() -> QWidget* { return mainScreen().Button2(); });
+        clickOn([]() -> QWidget* { return mainScreen().statusLabel(); });
+        ASSERT_TRUE(waitForWindow([]() -> QWidget* { return mainScreen().minimiseButton(); }));
+        clickOn([]() -> QWidget* { return mainScreen().minimiseButton(); });
         waitUntil([&shown] { return !shown(); }, 3000);
     }
     ASSERT_FALSE(shown()) << "\"Minimize\" did not hide the main screen";
@@ -218,22 +218,24 @@ void UserFlowFixture::captureWithHotkey() {
                    .arg(workArea.width())
                    .arg(workArea.height());
            }).toStdString();
-    captured = onGui<QImage>([] { return mainScreen().ImageView1()->picture(); });
+    captured = onGui<QImage>([] { return mainScreen().imageView()->picture(); });
     ASSERT_EQ(captured.size(), onGui<QSize>([] { return mainScreen().screen()->size(); }));
 }
 
-void UserFlowFixture::checkInOptions(QCheckBox* TfSetup::*box) {
-    clickOn([]() -> QWidget* { return mainScreen().Button1(); });
-    const auto boxWidget = [box]() -> QWidget* { return vorlinde().setup()->*box; };
+void UserFlowFixture::checkInOptions(std::int32_t symbology) {
+    clickOn([]() -> QWidget* { return mainScreen().optionsButton(); });
+    const auto box = [symbology] { return vorlinde().settingsDialog()->symbologyCheck(symbology); };
+    const auto boxWidget = [box]() -> QWidget* { return box(); };
     ASSERT_TRUE(waitForWindow(boxWidget)) << "\"Options\" did not open the setup dialog";
-    // The boxes are the live settings: an earlier test in this program may have checked it.
-    if (!onGui<bool>([box] { return (vorlinde().setup()->*box)->isChecked(); })) {
+    // The dialog shows the settings in effect: an earlier test in this program may have
+    // checked the box.
+    if (!onGui<bool>([box] { return box()->isChecked(); })) {
         clickOn(boxWidget);
     }
-    ASSERT_TRUE(onGui<bool>([box] { return (vorlinde().setup()->*box)->isChecked(); }));
-    clickOn([]() -> QWidget* { return vorlinde().setup()->Button1; });
+    ASSERT_TRUE(onGui<bool>([box] { return box()->isChecked(); }));
+    clickOn([]() -> QWidget* { return vorlinde().settingsDialog()->okButton; });
     ASSERT_TRUE(waitUntil([] {
-        return !onGui<bool>([] { return vorlinde().setup()->isVisible(); });
+        return !onGui<bool>([] { return vorlinde().settingsDialog()->isVisible(); });
     })) << "\"Ok\" did not close the setup dialog";
 }
 
@@ -247,19 +249,19 @@ void UserFlowFixture::selectOnScreen(const QRect& screenRect) {
     };
     // The "Select" tool; with the picture zoomed so far that the symbol is out of sight,
     // "Fit to window" first.
-    clickOn([]() -> QWidget* { return mainScreen().SpeedButton(16); });
+    clickOn([]() -> QWidget* { return mainScreen().panelButton(PanelAction::Select); });
     const auto inSight = [&around] {
         return onGui<bool>([&around] {
-            const ImageView* view = mainScreen().ImageView1();
+            const ImageView* view = mainScreen().imageView();
             return view->mapToScene(view->viewport()->rect()).boundingRect().contains(around);
         });
     };
     if (!inSight()) {
-        clickOn([]() -> QWidget* { return mainScreen().SpeedButton(4); });
+        clickOn([]() -> QWidget* { return mainScreen().panelButton(PanelAction::FitToWindow); });
     }
     // The picture is the screen: its coordinates are the screen's.
     const Drag drag = onGui<Drag>([&around] {
-        const ImageView* view = mainScreen().ImageView1();
+        const ImageView* view = mainScreen().imageView();
         const QPoint from = view->mapFromScene(QPointF(around.topLeft()));
         const QPoint to = view->mapFromScene(QPointF(around.bottomRight()));
         const QRect viewport = view->viewport()->rect();
@@ -269,7 +271,7 @@ void UserFlowFixture::selectOnScreen(const QRect& screenRect) {
     ASSERT_TRUE(drag.inView) << "the symbol is not in sight in the workspace";
     hands->drag(drag.from, drag.to);
     const QRect selected = onGui<QRect>([] {
-        const ImageView* view = mainScreen().ImageView1();
+        const ImageView* view = mainScreen().imageView();
         return view->hasSelection() ? view->selection() : QRect();
     });
     ASSERT_TRUE(selected.contains(screenRect))
@@ -278,18 +280,19 @@ void UserFlowFixture::selectOnScreen(const QRect& screenRect) {
 }
 
 void UserFlowFixture::readSelection() {
-    clickOn([]() -> QWidget* { return mainScreen().SpeedButton(20); });
-    ASSERT_TRUE(waitForWindow([]() -> QWidget* { return &vorlinde().readCommand()->Barcodes(); }))
-        << "the results dialog did not open";
+    clickOn([]() -> QWidget* { return mainScreen().panelButton(PanelAction::Read); });
+    ASSERT_TRUE(waitForWindow([]() -> QWidget* {
+        return &vorlinde().readCommand()->resultsDialog();
+    })) << "the results dialog did not open";
 }
 
 QString UserFlowFixture::barcodeText() {
-    return onGui<QString>([] { return vorlinde().readCommand()->Barcodes().BarcodeText; });
+    return onGui<QString>([] { return vorlinde().readCommand()->resultsDialog().barcodeText; });
 }
 
 void UserFlowFixture::sendTo(const QString& title) {
     const QPoint item = onGui<QPoint>([&title] {
-        QListWidget* list = vorlinde().readCommand()->Barcodes().ListBox1;
+        QListWidget* list = vorlinde().readCommand()->resultsDialog().applicationList;
         const QList<QListWidgetItem*> found = list->findItems(title, Qt::MatchExactly);
         if (found.size() != 1) {
             return QPoint(-1, -1);
@@ -301,20 +304,20 @@ void UserFlowFixture::sendTo(const QString& title) {
     hands->click(item);
     ASSERT_EQ(onGui<QString>([] {
                   const QListWidgetItem* chosen =
-                      vorlinde().readCommand()->Barcodes().ListBox1->currentItem();
+                      vorlinde().readCommand()->resultsDialog().applicationList->currentItem();
                   return chosen != nullptr ? chosen->text() : QString();
               }),
               title);
-    clickOn([]() -> QWidget* { return vorlinde().readCommand()->Barcodes().Button2; });
+    clickOn([]() -> QWidget* { return vorlinde().readCommand()->resultsDialog().sendKeysButton; });
     ASSERT_TRUE(waitUntil([] {
-        return !onGui<bool>([] { return vorlinde().readCommand()->Barcodes().isVisible(); });
+        return !onGui<bool>([] { return vorlinde().readCommand()->resultsDialog().isVisible(); });
     })) << "the results dialog did not close after sending";
 }
 
 void UserFlowFixture::copyToClipboard() {
-    clickOn([]() -> QWidget* { return vorlinde().readCommand()->Barcodes().Button1; });
+    clickOn([]() -> QWidget* { return vorlinde().readCommand()->resultsDialog().copyButton; });
     ASSERT_TRUE(waitUntil([] {
-        return !onGui<bool>([] { return vorlinde().readCommand()->Barcodes().isVisible(); });
+        return !onGui<bool>([] { return vorlinde().readCommand()->resultsDialog().isVisible(); });
     })) << "the results dialog did not close after copying";
 }
 

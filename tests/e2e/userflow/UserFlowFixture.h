@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QString>
 #include <QTemporaryDir>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,8 +22,8 @@ class QWidget;
 
 namespace vorlinde {
 
-class TfMainScreen;
-class TfSetup;
+class MainScreen;
+class SettingsDialog;
 class VorlindeApplication;
 
 // A user at the private desktop of the test program: mouse and keyboard through XTest,
@@ -42,7 +43,7 @@ class UserFlowFixture : public testing::Test {
     template <typename Result>
     static Result onGui(const std::function<Result()>& function);
     static VorlindeApplication& vorlinde();
-    static TfMainScreen& mainScreen();
+    static MainScreen& mainScreen();
 
     void setKeyboardLayout(const std::string& layout);
 
@@ -65,9 +66,9 @@ class UserFlowFixture : public testing::Test {
 
     // Presses Ctrl+W and waits for the maximised main screen showing the new capture.
     void captureWithHotkey();
-    // Sees to it that the symbology's box in the setup dialog, opened by "Options", is
-    // checked, and presses "Ok".
-    void checkInOptions(QCheckBox* TfSetup::*box);
+    // Sees to it that the box of the symbology (an engine flag) in the settings dialog,
+    // opened by "Options", is checked, and presses "Ok".
+    void checkInOptions(std::int32_t symbology);
     // Drags a selection in the workspace around the part of the captured screen, with the
     // "Select" tool.
     void selectOnScreen(const QRect& screenRect);

@@ -16,10 +16,7 @@
 #include "UserFlowSession.h"
 #include "XvfbSession.h"
 #include "app/VorlindeApplication.h"
-#include "platform/x11/IniSettingsStore.h"
-#include "platform/x11/QtScreenCapture.h"
-#include "platform/x11/QtTrayIcon.h"
-#include "platform/x11/X11Hotkey.h"
+#include "platform/factory/PlatformFactory.h"
 
 // Xlib last: its macros collide with Qt's names.
 #include <X11/Xlib.h>
@@ -110,11 +107,9 @@ int main(int argc, char* argv[]) {
         const QIcon icon(QStringLiteral(":/icons/vorlinde.png"));
         QApplication::setWindowIcon(icon);
 
-        IniSettingsStore store(IniSettingsStore::defaultPath());
-        QtScreenCapture capture;
-        const std::unique_ptr<X11Hotkey> hotkey = X11Hotkey::create();
-        QtTrayIcon tray(icon, QStringLiteral("Tormvel Vorlinde"));
-        VorlindeApplication vorlinde({store, capture, hotkey.get(), tray});
+        const std::unique_ptr<PlatformServices> platform =
+            PlatformFactory::create(icon, QStringLiteral("Tormvel Vorlinde"));
+        VorlindeApplication vorlinde(*platform);
         std::atomic<bool> started{false};
         UserFlowSession flow{desktop, vorlinde, home.path(), started};
         session = &flow;

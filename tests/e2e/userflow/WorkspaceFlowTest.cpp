@@ -13,8 +13,8 @@
 #include "UserFlowFixture.h"
 #include "UserFlowSession.h"
 #include "app/ImageView.h"
+#include "app/MainScreen.h"
 #include "app/TextAnnotation.h"
-#include "app/TfMainScreen.h"
 
 namespace vorlinde {
 namespace {
@@ -50,7 +50,7 @@ class WorkspaceFlowTest : public UserFlowFixture {
     // The picture's rectangle in sight in the workspace, in picture coordinates.
     static QRect inSight() {
         return onGui<QRect>([] {
-            const ImageView* view = mainScreen().ImageView1();
+            const ImageView* view = mainScreen().imageView();
             return view->mapToScene(view->viewport()->rect()).boundingRect().toAlignedRect();
         });
     }
@@ -58,19 +58,19 @@ class WorkspaceFlowTest : public UserFlowFixture {
     // Picks the tool on the panel and drags it across the picture's rectangle. Under a heavy
     // load a click now and then does not register; the user sees the button up and clicks
     // again.
-    void drawWith(int button, const QRect& rect) {
-        const auto tool = [button]() -> QWidget* { return mainScreen().SpeedButton(button); };
+    void drawWith(PanelAction button, const QRect& rect) {
+        const auto tool = [button]() -> QWidget* { return mainScreen().panelButton(button); };
         const auto picked = [button] {
-            return onGui<bool>([button] { return mainScreen().SpeedButton(button)->isChecked(); });
+            return onGui<bool>([button] { return mainScreen().panelButton(button)->isChecked(); });
         };
         for (int attempt = 0; attempt < 2 && !picked(); ++attempt) {
             clickOn(tool);
             waitUntil(picked, 1000);
         }
-        ASSERT_TRUE(picked()) << "the tool " << button << " is not picked";
+        ASSERT_TRUE(picked()) << "the tool " << static_cast<int>(button) << " is not picked";
         const auto onScreen = [](QPoint pixel) {
             return onGui<QPoint>([pixel] {
-                const ImageView* view = mainScreen().ImageView1();
+                const ImageView* view = mainScreen().imageView();
                 return view->viewport()->mapToGlobal(view->mapFromScene(QPointF(pixel)));
             });
         };
@@ -80,7 +80,7 @@ class WorkspaceFlowTest : public UserFlowFixture {
     // "Save", and in the save dialog the name typed over the offered one, then Enter. The
     // name the dialog offered.
     QString saveAs(const QString& typedName) {
-        clickOn([]() -> QWidget* { return mainScreen().SpeedButton(15); });
+        clickOn([]() -> QWidget* { return mainScreen().panelButton(PanelAction::Save); });
         EXPECT_TRUE(waitForWindow(fileNameField)) << "the save dialog did not open";
         const QString offered = onGui<QString>([] {
             const auto* field = qobject_cast<QLineEdit*>(fileNameField());
@@ -103,30 +103,29 @@ class WorkspaceFlowTest : public UserFlowFixture {
 TEST_F(WorkspaceFlowTest, CaptureZoomAnnotateRotateSaveAndPrint) {
     const QString home = userFlowSession().home;
     captureWithHotkey();
-    clickOn([]() -> QWidget* { return mainScreen().SpeedButton(1); });
-    EXPECT_EQ(onGui<double>([] { return mainScreen().ImageView1()->zoom(); }), 200.0);
+    clickOn([]() -> QWidget* { return mainScreen().panelButton(PanelAction::ZoomIn); });
+    EXPECT_EQ(onGui<double>([] { return mainScreen().imageView()->zoom(); }), 200.0);
 
     const QRect sight = inSight();
     const QRect box(sight.topLeft() + QPoint(40, 40), QSize(100, 60));
     const QRect note(sight.topLeft() + QPoint(180, 40), QSize(120, 60));
-    drawWith(9, box);
-    drawWith(12, note);
+    drawWith(PanelAction::Box, box);
+    drawWith(PanelAction::Note, note);
     hands->typeText(QStringLiteral("WWW"));
     ASSERT_TRUE(waitUntil([] {
         return onGui<QString>([] {
-                   const ImageView* view = mainScreen().ImageView1();
+                   const ImageView* view = mainScreen().imageView();
                    const auto* text = view->annotationCount() == 2
                                           ? dynamic_cast<TextAnnotation*>(view->annotation(1))
                                           : nullptr;
                    return text != nullptr ? text->text() : QString();
                }) == QStringLiteral("WWW");
     })) << "the box and the note with its text are not in the workspace: "
-        << onGui<int>([] { return mainScreen().ImageView1()->annotationCount(); })
-        << " annotations";
+        << onGui<int>([] { return mainScreen().imageView()->annotationCount(); }) << " annotations";
 
-    clickOn([]() -> QWidget* { return mainScreen().SpeedButton(18); });
+    clickOn([]() -> QWidget* { return mainScreen().panelButton(PanelAction::RotateLeft); });
     const QImage workspace =
-        onGui<QImage>([] { return mainScreen().ImageView1()->pictureWithAnnotations(); });
+        onGui<QImage>([] { return mainScreen().imageView()->pictureWithAnnotations(); });
     ASSERT_EQ(workspace.size(), captured.size().transposed());
 
     EXPECT_EQ(saveAs(QStringLiteral("Capture1.png")), QStringLiteral("Capture1.jpg"));
@@ -159,7 +158,7 @@ TEST_F(WorkspaceFlowTest, CaptureZoomAnnotateRotateSaveAndPrint) {
         GTEST_SKIP() << "a printer is installed here: printing would not go to a file";
     }
     // In the preview, "Print" opens the print dialog, where a PDF file is the printer.
-    clickOn([]() -> QWidget* { return mainScreen().SpeedButton(14); });
+    clickOn([]() -> QWidget* { return mainScreen().panelButton(PanelAction::Print); });
     const auto printButton = []() -> QWidget* {
         auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
         auto* bar = preview != nullptr ? preview->findChild<QToolBar*>() : nullptr;
@@ -193,7 +192,7 @@ TEST_F(WorkspaceFlowTest, CaptureZoomAnnotateRotateSaveAndPrint) {
     ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
     EXPECT_TRUE(printed.read(4) == "%PDF");
     EXPECT_GT(printed.size(), 1000);
-    EXPECT_EQ(onGui<QImage>([] { return mainScreen().ImageView1()->pictureWithAnnotations(); }),
+    EXPECT_EQ(onGui<QImage>([] { return mainScreen().imageView()->pictureWithAnnotations(); }),
               workspace)
         << "printing leaves the workspace as it was";
 }

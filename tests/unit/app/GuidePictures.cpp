@@ -17,8 +17,9 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/TfMainScreen.h"
-#include "app/TfSetup.h"
+#include "app/MainScreen.h"
+#include "app/SettingsDialog.h"
+#include "app/SettingsModel.h"
 #include "platform/fake/FakeScreenCapture.h"
 #include "platform/fake/FakeSettingsStore.h"
 
@@ -82,19 +83,19 @@ QPixmap trayMenuPicture() {
 
 QPixmap setupPicture() {
     FakeSettingsStore store;
-    bool startupHelp = true;
-    TfSetup setup(store, nullptr, startupHelp);
+    SettingsModel settings(store);
+    SettingsDialog setup(settings);
     setup.adjustSize();
     return setup.findChild<QTabWidget*>()->grab();
 }
 
 // Buttons of the main screen's panel side by side, each marked [a], [b], ... underneath.
-QPixmap panelPicture(const TfMainScreen& main, const std::vector<int>& numbers) {
+QPixmap panelPicture(const MainScreen& main, const std::vector<PanelAction>& actions) {
     std::vector<QPixmap> buttons;
     int width = 0;
     int height = 0;
-    for (const int number : numbers) {
-        buttons.push_back(main.SpeedButton(number)->grab());
+    for (const PanelAction action : actions) {
+        buttons.push_back(main.panelButton(action)->grab());
         width += buttons.back().width() + 4;
         height = std::max(height, buttons.back().height());
     }
@@ -125,9 +126,9 @@ QImage barcodePicture() {
     return barcode;
 }
 
-QPixmap selectPicture(const TfMainScreen& main) {
+QPixmap selectPicture(const MainScreen& main) {
     const QImage barcode = barcodePicture();
-    const QPixmap button = main.SpeedButton(16)->grab();
+    const QPixmap button = main.panelButton(PanelAction::Select)->grab();
     QPixmap picture(button.width() + barcode.width() + 60,
                     std::max(button.height(), barcode.height()) + 30);
     picture.fill(Qt::white);
@@ -141,7 +142,7 @@ QPixmap selectPicture(const TfMainScreen& main) {
 }
 
 // The results dialog as it looks after a read, beside the read button.
-QPixmap readPicture(const TfMainScreen& main) {
+QPixmap readPicture(const MainScreen& main) {
     QWidget results;
     results.setWindowTitle(QStringLiteral("Barcode(s) read"));
     auto* memo = new QPlainTextEdit(QStringLiteral(
@@ -161,7 +162,7 @@ QPixmap readPicture(const TfMainScreen& main) {
         new QPushButton(QStringLiteral("Send as keystrokes to selected application")));
     results.resize(300, 260);
     const QPixmap dialog = results.grab();
-    const QPixmap button = main.SpeedButton(20)->grab();
+    const QPixmap button = main.panelButton(PanelAction::Read)->grab();
     QPixmap picture(button.width() + dialog.width() + 12,
                     std::max(button.height(), dialog.height()));
     picture.fill(Qt::white);
@@ -191,21 +192,27 @@ int main(int argc, char* argv[]) {
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     FakeScreenCapture screen(QImage(64, 48, QImage::Format_RGB32));
-    TfMainScreen main(screen);
+    MainScreen main(screen);
     main.resize(1400, 800);
     main.ensurePolished();
     main.adjustSize();
     main.resize(1400, 800);
 
-    const bool saved = save(applicationIcon(64), folder, QStringLiteral("icons/vorlinde.png")) &&
-                       save(trayPicture(), folder, QStringLiteral("guide/tray.png")) &&
-                       save(trayMenuPicture(), folder, QStringLiteral("guide/traymenu.png")) &&
-                       save(setupPicture(), folder, QStringLiteral("guide/setup.png")) &&
-                       save(panelPicture(main, {15, 14, 1, 2, 3, 16, 19, 20, 21}), folder,
-                            QStringLiteral("guide/panel-left.png")) &&
-                       save(panelPicture(main, {17, 18, 4, 5, 6}), folder,
-                            QStringLiteral("guide/panel-right.png")) &&
-                       save(selectPicture(main), folder, QStringLiteral("guide/select.png")) &&
-                       save(readPicture(main), folder, QStringLiteral("guide/read.png"));
+    const bool saved =
+        save(applicationIcon(64), folder, QStringLiteral("icons/vorlinde.png")) &&
+        save(trayPicture(), folder, QStringLiteral("guide/tray.png")) &&
+        save(trayMenuPicture(), folder, QStringLiteral("guide/traymenu.png")) &&
+        save(setupPicture(), folder, QStringLiteral("guide/setup.png")) &&
+        save(panelPicture(
+                 main, {PanelAction::Save, PanelAction::Print, PanelAction::ZoomIn,
+                        PanelAction::ZoomOut, PanelAction::SelectAnnotations, PanelAction::Select,
+                        PanelAction::Crop, PanelAction::Read, PanelAction::AdjustImage}),
+             folder, QStringLiteral("guide/panel-left.png")) &&
+        save(panelPicture(
+                 main, {PanelAction::RotateRight, PanelAction::RotateLeft, PanelAction::FitToWindow,
+                        PanelAction::ActualSize, PanelAction::Freehand}),
+             folder, QStringLiteral("guide/panel-right.png")) &&
+        save(selectPicture(main), folder, QStringLiteral("guide/select.png")) &&
+        save(readPicture(main), folder, QStringLiteral("guide/read.png"));
     return saved ? 0 : 1;
 }

@@ -1,4 +1,4 @@
-#include "platform/x11/IniSettingsStore.h"
+#include "platform/qt/IniSettingsStore.h"
 
 #include <gtest/gtest.h>
 

@@ -10,13 +10,14 @@
 #include <QTest>
 #include <stdexcept>
 
-#include "app/TfHelp.h"
-#include "app/TfMainScreen.h"
-#include "app/TfSetup.h"
-#include "platform/fake/FakeHotkey.h"
-#include "platform/fake/FakeScreenCapture.h"
-#include "platform/fake/FakeSettingsStore.h"
-#include "platform/fake/FakeTrayIcon.h"
+#include "app/GuideDialog.h"
+#include "app/HotKeyEdit.h"
+#include "app/MainScreen.h"
+#include "app/ScreenshotHotkey.h"
+#include "app/SettingsDialog.h"
+#include "app/SettingsModel.h"
+#include "app/logic/ShortcutText.h"
+#include "platform/fake/FakePlatformServices.h"
 
 namespace vorlinde {
 namespace {
@@ -29,26 +30,27 @@ class FailingScreenCapture : public FakeScreenCapture {
 
 class VorlindeApplicationTest : public testing::Test {
   protected:
-    VorlindeApplicationTest() : screen(QImage(64, 48, QImage::Format_RGB32)) {
+    VorlindeApplicationTest() {
+        screen.setScreen(QImage(64, 48, QImage::Format_RGB32));
         store.values = {{"StartupHelp", 0}};
     }
 
     // The application with its modal dialogs and pauses recorded instead of run.
     std::unique_ptr<VorlindeApplication> create(ScreenCapture& capture) {
-        auto app = std::make_unique<VorlindeApplication>(
-            VorlindeApplication::Services{store, capture, &hotkey, tray});
+        platform.capture = &capture;
+        auto app = std::make_unique<VorlindeApplication>(platform);
         VorlindeApplication* shell = app.get();
-        app->showGuide = [this, shell](TfHelp& guide) {
+        app->showGuide = [this, shell](GuideDialog& guide) {
             events.append("guide");
-            windowsAtGuide = shell->mainScreen() != nullptr || shell->setup() != nullptr;
+            windowsAtGuide = shell->mainScreen() != nullptr || shell->settingsDialog() != nullptr;
             hotkeyAtGuide = !hotkey.bound.empty();
             if (duringGuide) {
                 duringGuide(guide);
             }
             guide.show();
-            guide.Button2->click();
+            guide.closeButton->click();
         };
-        app->showSetup = [this](TfSetup&) { events.append("setup"); };
+        app->showSettings = [this](SettingsDialog&) { events.append("setup"); };
         app->sleep = [this, shell](int milliseconds) {
             events.append(QString("sleep %1").arg(milliseconds));
             hiddenDuringSleep = !shell->mainScreen()->isVisible();
@@ -63,19 +65,20 @@ class VorlindeApplicationTest : public testing::Test {
         return app;
     }
 
-    static bool shownMaximised(const TfMainScreen& main) {
+    static bool shownMaximised(const MainScreen& main) {
         return main.isVisible() && main.windowState().testFlag(Qt::WindowMaximized);
     }
 
-    FakeSettingsStore store;
-    FakeHotkey hotkey;
-    FakeTrayIcon tray;
-    FakeScreenCapture screen;
+    FakePlatformServices platform;
+    FakeSettingsStore& store = platform.store;
+    FakeHotkey& hotkey = platform.hotkeys;
+    FakeTrayIcon& tray = platform.tray;
+    FakeScreenCapture& screen = platform.screen;
     QStringList events;
     bool windowsAtGuide = false;
     bool hotkeyAtGuide = false;
     bool hiddenDuringSleep = false;
-    std::function<void(TfHelp&)> duringGuide;
+    std::function<void(GuideDialog&)> duringGuide;
 };
 
 TEST_F(VorlindeApplicationTest, FirstStartShowsTheGuideBeforeAnyWindow) {
@@ -95,19 +98,19 @@ TEST_F(VorlindeApplicationTest, FirstStartShowsTheGuideBeforeAnyWindow) {
 
 TEST_F(VorlindeApplicationTest, GuideClearedStaysAwayAtTheNextStart) {
     store.values.clear();
-    duringGuide = [](TfHelp& guide) { guide.CheckBox1->setChecked(false); };
+    duringGuide = [](GuideDialog& guide) { guide.showOnStartCheck->setChecked(false); };
     start();
     events.clear();
     const auto again = start();
     EXPECT_TRUE(events.isEmpty());
-    EXPECT_FALSE(again->startupHelp());
+    EXPECT_FALSE(again->settings().current().startupHelp);
 }
 
 TEST_F(VorlindeApplicationTest, TrayMenuInOrder) {
     const auto app = start();
-    ASSERT_EQ(tray.menu, app->PopupMenu1);
+    ASSERT_EQ(tray.menu, app->trayMenu);
     QStringList entries;
-    for (const QAction* action : app->PopupMenu1->actions()) {
+    for (const QAction* action : app->trayMenu->actions()) {
         entries.append(action->isSeparator() ? "-" : action->text());
     }
     EXPECT_EQ(entries, (QStringList{"&Restore main screen", "&Settings", "Quick start - readme",
@@ -119,7 +122,7 @@ TEST_F(VorlindeApplicationTest, ClickAndRestoreShowTheMainScreenMaximised) {
     tray.click();
     EXPECT_TRUE(shownMaximised(*app->mainScreen()));
     app->mainScreen()->hide();
-    app->Resotoremainscreen1->trigger();
+    app->restoreAction->trigger();
     EXPECT_TRUE(shownMaximised(*app->mainScreen()));
     EXPECT_EQ(screen.captureCount(), 0);
 }
@@ -127,25 +130,25 @@ TEST_F(VorlindeApplicationTest, ClickAndRestoreShowTheMainScreenMaximised) {
 TEST_F(VorlindeApplicationTest, SettingsAndGuideKeepApart) {
     const auto app = start();
     // The guide open from the tray: "&Settings" and a second guide do nothing.
-    duringGuide = [&app](TfHelp& guide) {
-        EXPECT_EQ(app->HelpForm, &guide);
-        app->SetHotkey1->trigger();
-        app->Quickstartmanual1->trigger();
+    duringGuide = [&app](GuideDialog& guide) {
+        EXPECT_EQ(app->openGuideDialog(), &guide);
+        app->settingsAction->trigger();
+        app->guideAction->trigger();
     };
-    app->Quickstartmanual1->trigger();
+    app->guideAction->trigger();
     EXPECT_EQ(events, QStringList{"guide"});
-    EXPECT_EQ(app->HelpForm, nullptr);
+    EXPECT_EQ(app->openGuideDialog(), nullptr);
 
     // The setup dialog visible: the guide stays shut and "&Settings" brings it forward.
     events.clear();
     duringGuide = nullptr;
-    app->setup()->show();
-    app->Quickstartmanual1->trigger();
-    app->SetHotkey1->trigger();
+    app->settingsDialog()->show();
+    app->guideAction->trigger();
+    app->settingsAction->trigger();
     EXPECT_TRUE(events.isEmpty());
-    EXPECT_TRUE(app->setup()->isVisible());
-    app->setup()->hide();
-    app->SetHotkey1->trigger();
+    EXPECT_TRUE(app->settingsDialog()->isVisible());
+    app->settingsDialog()->hide();
+    app->settingsAction->trigger();
     EXPECT_EQ(events, QStringList{"setup"});
 }
 
@@ -159,7 +162,7 @@ TEST_F(VorlindeApplicationTest, HotkeyCapturesAtOnceFromTheTray) {
 
 TEST_F(VorlindeApplicationTest, HotkeyHidesAShownMainScreenBeforeCapturing) {
     const auto app = start();
-    app->TrayIcon1Click();
+    app->trayClicked();
     hotkey.press(Hotkey::MOD_CONTROL, 'W');
     EXPECT_EQ(events, QStringList{"sleep 500"});
     EXPECT_TRUE(hiddenDuringSleep);
@@ -169,9 +172,34 @@ TEST_F(VorlindeApplicationTest, HotkeyHidesAShownMainScreenBeforeCapturing) {
 
 TEST_F(VorlindeApplicationTest, OtherIdentifierChangesNothing) {
     const auto app = start();
-    hotkey.deliver(app->setup()->HotkeyAtom + 1);
+    hotkey.deliver(ScreenshotHotkey::IDENTIFIER + 1);
     EXPECT_EQ(screen.captureCount(), 0);
     EXPECT_FALSE(app->mainScreen()->isVisible());
+}
+
+// Every "Ok" binds the combination again, also after a failed save and when it did not
+// change: one that another program held before is tried once more.
+TEST_F(VorlindeApplicationTest, SettingsOkBindsTheHotkeyAgain) {
+    hotkey.heldElsewhere.insert(FakeHotkey::Binding{Hotkey::MOD_CONTROL, 'W'});
+    const auto app = start();
+    EXPECT_TRUE(hotkey.bound.empty());
+    hotkey.heldElsewhere.clear();
+    app->settingsDialog()->okButton->click();
+    ASSERT_EQ(hotkey.bound.size(), 1U);
+
+    store.failFrom = "KeyDelay";
+    QStringList messages;
+    app->settingsDialog()->showMessage = [&messages](QWidget*, const QString& text) {
+        messages << text;
+    };
+    app->settingsDialog()->open();
+    app->settingsDialog()->hotkeyEdit->setShortcut(ShortcutText::SHIFT | 116);
+    app->settingsDialog()->okButton->click();
+    ASSERT_EQ(hotkey.bound.size(), 1U);
+    EXPECT_EQ(hotkey.bound.begin()->second, (FakeHotkey::Binding{Hotkey::MOD_SHIFT, 116}));
+    EXPECT_EQ(messages.size(), 1);
+    hotkey.press(Hotkey::MOD_SHIFT, 116);
+    EXPECT_EQ(screen.captureCount(), 1);
 }
 
 TEST_F(VorlindeApplicationTest, FailedCaptureStillShowsTheMainScreen) {
@@ -190,23 +218,24 @@ TEST_F(VorlindeApplicationTest, RefusedHotkeyIsSaidOnceThroughTheTray) {
     EXPECT_TRUE(tray.messages[0].startsWith("Tormvel Vorlinde: "));
     EXPECT_TRUE(tray.messages[0].contains("Ctrl+W"));
     // The rest keeps working.
-    app->TrayIcon1Click();
+    app->trayClicked();
     EXPECT_TRUE(shownMaximised(*app->mainScreen()));
 }
 
 TEST_F(VorlindeApplicationTest, PanelButtons) {
     const auto app = start();
-    app->TrayIcon1Click();
-    app->mainScreen()->Button1()->click();
+    app->trayClicked();
+    app->mainScreen()->optionsButton()->click();
     EXPECT_EQ(events, QStringList{"setup"});
-    app->mainScreen()->Button2()->click();
+    app->mainScreen()->minimiseButton()->click();
     EXPECT_FALSE(app->mainScreen()->isVisible());
 }
 
 TEST_F(VorlindeApplicationTest, EscOnThePanelButtonsHidesTheMainScreen) {
     const auto app = start();
-    for (QPushButton* button : {app->mainScreen()->Button1(), app->mainScreen()->Button2()}) {
-        app->TrayIcon1Click();
+    for (QPushButton* button :
+         {app->mainScreen()->optionsButton(), app->mainScreen()->minimiseButton()}) {
+        app->trayClicked();
         QTest::keyClick(button, Qt::Key_Escape);
         EXPECT_FALSE(app->mainScreen()->isVisible()) << button->text().toStdString();
     }
@@ -216,7 +245,7 @@ TEST_F(VorlindeApplicationTest, EscOnThePanelButtonsHidesTheMainScreen) {
 TEST_F(VorlindeApplicationTest, ClosingEndsAndReleasesTheHotkey) {
     const auto app = start();
     QSignalSpy finished(app.get(), &VorlindeApplication::finished);
-    app->Close1->trigger();
+    app->closeAction->trigger();
     EXPECT_EQ(finished.size(), 1);
     EXPECT_TRUE(hotkey.bound.empty());
 }

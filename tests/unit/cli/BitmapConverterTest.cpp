@@ -1,4 +1,4 @@
-#include "cli/BitmapConverter.h"
+#include "qtbridge/BitmapConverter.h"
 
 #include <gtest/gtest.h>
 

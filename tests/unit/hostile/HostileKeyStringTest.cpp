@@ -16,7 +16,7 @@ namespace {
 
 class HostileKeyStringTest : public testing::Test {
   protected:
-    bool send(std::string_view keyString) { return interpreter.SendKeys(keyString, false); }
+    bool send(std::string_view keyString) { return interpreter.sendKeys(keyString, false); }
 
     bool anyKeyDown() const {
         std::array<bool, 256> down{};
@@ -56,7 +56,7 @@ TEST_F(HostileKeyStringTest, LongestAllowedKeyStringIsTypedWhole) {
 // and each character costs a fixed number of events.
 TEST_F(HostileKeyStringTest, LongTextIsTypedLiterally) {
     const std::string text(1 << 20, '{');
-    interpreter.TypeText(text, false);
+    interpreter.typeText(text, false);
     EXPECT_EQ(sink.events.size(), 4 * text.size());  // Shift, [, [ up, Shift up
     EXPECT_FALSE(anyKeyDown());
 }

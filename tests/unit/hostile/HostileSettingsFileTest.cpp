@@ -9,7 +9,7 @@
 
 #include "app/logic/SettingsRules.h"
 #include "app/logic/SettingsValues.h"
-#include "platform/x11/IniSettingsStore.h"
+#include "platform/qt/IniSettingsStore.h"
 
 namespace vorlinde {
 namespace {

@@ -87,7 +87,7 @@ class KeyStringTest : public SendKeysFixture,
 
 TEST_P(KeyStringTest, ProducesExactlyTheEvents) {
     const KeyStringCase& c = GetParam();
-    EXPECT_EQ(interpreter.SendKeys(c.keyString, false), c.expectedResult);
+    EXPECT_EQ(interpreter.sendKeys(c.keyString, false), c.expectedResult);
     EXPECT_EQ(describe(sink.events), describe(events(c.expectedEvents)));
     EXPECT_EQ(messages, c.expectedMessages);
 }
@@ -135,30 +135,30 @@ INSTANTIATE_TEST_SUITE_P(
         KeyStringCase{"^%(ab", "+Ctrl +Alt A B -Ctrl -Alt"}, KeyStringCase{"+(", "+Shift -Shift"}));
 
 TEST_F(SendKeysFixture, RepeatCountThatIsNoNumberThrowsAfterReleasingModifiers) {
-    EXPECT_THROW(interpreter.SendKeys("a^{TAB x}b", false), std::invalid_argument);
+    EXPECT_THROW(interpreter.sendKeys("a^{TAB x}b", false), std::invalid_argument);
     EXPECT_EQ(describe(sink.events), describe(events("A +Ctrl -Ctrl")));
     sink.events.clear();
-    EXPECT_THROW(interpreter.SendKeys("+({ENTER }", false), std::invalid_argument);
+    EXPECT_THROW(interpreter.sendKeys("+({ENTER }", false), std::invalid_argument);
     EXPECT_EQ(describe(sink.events), describe(events("+Shift -Shift")));
 }
 
 TEST_F(SendKeysFixture, NumLockFlipsTheToggleWithoutEvents) {
-    EXPECT_TRUE(interpreter.SendKeys("{NUMLOCK}", false));
+    EXPECT_TRUE(interpreter.sendKeys("{NUMLOCK}", false));
     EXPECT_TRUE(layout.numLockOn());
-    EXPECT_TRUE(interpreter.SendKeys("{NUMLOCK 3}", false));
+    EXPECT_TRUE(interpreter.sendKeys("{NUMLOCK 3}", false));
     EXPECT_FALSE(layout.numLockOn());
     EXPECT_TRUE(sink.events.empty());
 }
 
 TEST_F(SendKeysFixture, EveryKeyNameIsFoundAndTheTableIsSorted) {
-    const auto table = SendKeysInterpreter::KeyNameTable();
+    const auto table = SendKeysInterpreter::keyNameTable();
     ASSERT_EQ(table.size(), 41u);
     for (std::size_t k = 0; k < table.size(); ++k) {
         if (k > 0) {
             EXPECT_LT(table[k - 1].name, table[k].name);
         }
         sink.events.clear();
-        EXPECT_TRUE(interpreter.SendKeys("{" + std::string(table[k].name) + "}", false));
+        EXPECT_TRUE(interpreter.sendKeys("{" + std::string(table[k].name) + "}", false));
         if (table[k].code != 144) {
             ASSERT_EQ(sink.events.size(), 2u) << table[k].name;
             EXPECT_EQ(sink.events[0].code, table[k].code) << table[k].name;
@@ -168,9 +168,9 @@ TEST_F(SendKeysFixture, EveryKeyNameIsFoundAndTheTableIsSorted) {
 }
 
 TEST_F(SendKeysFixture, WaitModeLetsOwnWindowsProcessEachEvent) {
-    interpreter.SendKeys("aB", true);
+    interpreter.sendKeys("aB", true);
     EXPECT_EQ(sink.inputProcessingCount, 6);
-    interpreter.SendKeys("aB", false);
+    interpreter.sendKeys("aB", false);
     EXPECT_EQ(sink.inputProcessingCount, 6);
 }
 
@@ -195,10 +195,10 @@ TEST(SendKeysLayoutTest, BracesAreLookedUpInTheActiveLayout) {
     ThirdLevelBracesLayout layout;
     RecordingKeyEventSink sink;
     SendKeysInterpreter interpreter(layout, sink, [](std::string_view) {});
-    EXPECT_TRUE(interpreter.SendKeys("{{}{}}", false));
+    EXPECT_TRUE(interpreter.sendKeys("{{}{}}", false));
     EXPECT_EQ(describe(sink.events), describe(events("+AltGr 7 -AltGr +AltGr 0 -AltGr")));
     sink.events.clear();
-    interpreter.TypeText("{~}", false);
+    interpreter.typeText("{~}", false);
     EXPECT_EQ(describe(sink.events),
               describe(events("+AltGr 7 -AltGr +AltGr = -AltGr +AltGr 0 -AltGr")));
 }
@@ -218,7 +218,7 @@ class LiteralTextTest : public SendKeysFixture,
 
 TEST_P(LiteralTextTest, TypesEveryCharacterAsItself) {
     const LiteralCase& c = GetParam();
-    interpreter.TypeText(c.text, false);
+    interpreter.typeText(c.text, false);
     EXPECT_EQ(describe(sink.events), describe(events(c.expectedEvents)));
     EXPECT_EQ(messages, c.expectedMessages);
 }

@@ -16,18 +16,18 @@ TEST(RunningApplicationsTest, VisibleTitledWindowsOnceEachSortedWithoutRegardToC
         {4, "", true},       {5, "calculator", true}, {6, "Browser", true},
         {7, "EDITOR", true}, {8, "Ärger", true},      {9, "ärger", true},
     };
-    EXPECT_EQ(RunningApplications::Titles(windows),
+    EXPECT_EQ(RunningApplications::titles(windows),
               (std::vector<std::string>{"Browser", "calculator", "Editor", "Ärger"}));
 }
 
 TEST(RunningApplicationsTest, HiddenWindowDoesNotHideAVisibleOneOfTheSameTitle) {
     const std::vector<TopLevelWindow> windows{{1, "Mail", false}, {2, "mail", true}};
-    EXPECT_EQ(RunningApplications::Titles(windows), std::vector<std::string>{"mail"});
+    EXPECT_EQ(RunningApplications::titles(windows), std::vector<std::string>{"mail"});
 }
 
 TEST(RunningApplicationsTest, LongTitlesAreCut) {
     const std::string longTitle(300, 'x');
-    const auto titles = RunningApplications::Titles({{1, longTitle, true}});
+    const auto titles = RunningApplications::titles({{1, longTitle, true}});
     ASSERT_EQ(titles.size(), 1u);
     EXPECT_EQ(titles[0], std::string(RunningApplications::TITLE_LENGTH, 'x'));
 }
@@ -44,20 +44,20 @@ class ActivateTargetWindowTest : public ::testing::Test {
 
 TEST_F(ActivateTargetWindowTest, WholeTitleWinsOverAnEarlierPrefix) {
     windows.windows.insert(windows.windows.begin(), {9, "Text Editor 2", true});
-    EXPECT_TRUE(TargetWindowActivator::ActivateTargetWindow(windows, "Text Editor"));
+    EXPECT_TRUE(TargetWindowActivator::activateTargetWindow(windows, "Text Editor"));
     EXPECT_EQ(windows.activated, std::vector<std::uint64_t>{13});
 }
 
 TEST_F(ActivateTargetWindowTest, PrefixIgnoringAsciiCaseTakesTheFirstMatch) {
-    EXPECT_TRUE(TargetWindowActivator::ActivateTargetWindow(windows, "TERMINAL -"));
-    EXPECT_TRUE(TargetWindowActivator::ActivateTargetWindow(windows, "untitled"));
-    EXPECT_TRUE(TargetWindowActivator::ActivateTargetWindow(windows, "TERM"));
+    EXPECT_TRUE(TargetWindowActivator::activateTargetWindow(windows, "TERMINAL -"));
+    EXPECT_TRUE(TargetWindowActivator::activateTargetWindow(windows, "untitled"));
+    EXPECT_TRUE(TargetWindowActivator::activateTargetWindow(windows, "TERM"));
     EXPECT_EQ(windows.activated, (std::vector<std::uint64_t>{12, 10, 11}));
 }
 
 TEST_F(ActivateTargetWindowTest, NoMatchActivatesNothing) {
-    EXPECT_FALSE(TargetWindowActivator::ActivateTargetWindow(windows, "Terminal 2"));
-    EXPECT_FALSE(TargetWindowActivator::ActivateTargetWindow(windows, "Calculator"));
+    EXPECT_FALSE(TargetWindowActivator::activateTargetWindow(windows, "Terminal 2"));
+    EXPECT_FALSE(TargetWindowActivator::activateTargetWindow(windows, "Calculator"));
     EXPECT_TRUE(windows.activated.empty());
 }
 

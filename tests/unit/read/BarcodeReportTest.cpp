@@ -17,14 +17,14 @@ BarcodeData result(std::int32_t symbology, const std::string& text) {
 TEST(BarcodeReportTest, OneResultIsItsTextWithoutLineBreak) {
     const BarcodeReport report({result(CODE128, "ABC")});
     EXPECT_EQ(report.count(), 1u);
-    EXPECT_EQ(report.BarcodeText(), "ABC");
+    EXPECT_EQ(report.barcodeText(), "ABC");
     EXPECT_EQ(report.reportText(),
               "1 barcode(s) has been read.\r\nContent : ABC\r\nSymbologies : CODE 128 ");
 }
 
 TEST(BarcodeReportTest, SeveralResultsEachEndWithALineBreakInArrayOrder) {
     const BarcodeReport report({result(CODE39, "123"), result(INTERLEAVED25, "456")});
-    EXPECT_EQ(report.BarcodeText(), "123\r\n456\r\n");
+    EXPECT_EQ(report.barcodeText(), "123\r\n456\r\n");
     EXPECT_EQ(report.reportText(),
               "2 barcode(s) has been read.\r\nContent : 123\r\n456\r\n\r\n"
               "Symbologies : Code 3 of 9 Interleaved 2 of 5 ");
@@ -32,7 +32,7 @@ TEST(BarcodeReportTest, SeveralResultsEachEndWithALineBreakInArrayOrder) {
 
 TEST(BarcodeReportTest, TextsKeepTheEnginesEscapes) {
     const BarcodeReport report({result(CODE128, "A~~B~d009")});
-    EXPECT_EQ(report.BarcodeText(), "A~~B~d009");
+    EXPECT_EQ(report.barcodeText(), "A~~B~d009");
 }
 
 TEST(BarcodeReportTest, SymbologyNames) {
@@ -47,7 +47,7 @@ TEST(BarcodeReportTest, SymbologyNames) {
                                                           {0, ""},
                                                           {CODE128 | EAN8, ""}};
     for (const auto& [flag, name] : names) {
-        EXPECT_EQ(BarcodeReport::SymbologyName(flag), name) << flag;
+        EXPECT_EQ(BarcodeReport::symbologyName(flag), name) << flag;
     }
 }
 

@@ -62,7 +62,7 @@ TEST_F(ImageViewTest, HighlightAndsEveryPixelUnderItWithTheBrushColour) {
         picture.setPixel(x, 0, before[x]);
     }
     view().setPicture(picture);
-    AnnotationStyle highlighter = filled(AnnotationStyle::Yellow);
+    AnnotationStyle highlighter = filled(AnnotationStyle::YELLOW);
     highlighter.highlight = true;
     view().addAnnotation(box(highlighter, QPoint(0, 0), QPoint(2, 0)));
 
@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(CounterClockwise, ImageViewRotationTest,
 TEST_F(ImageViewTest, AnOddAngleFillsTheUncoveredCornersWithTheBackground) {
     view().rotatePicture(45);
     EXPECT_GT(view().picture().width(), ScreenWidth);
-    EXPECT_EQ(view().picture().pixel(0, 0), ImageView::BackgroundColour);
+    EXPECT_EQ(view().picture().pixel(0, 0), ImageView::BACKGROUND_COLOUR);
 }
 
 TEST_F(ImageViewTest, ZoomIgnoresZeroAndNegativeValues) {
@@ -129,7 +129,7 @@ TEST_F(ImageViewTest, FitShowsTheWholePictureAsLargeAsTheViewAllows) {
 }
 
 TEST_F(ImageViewTest, ATextBoxKeepsItsTextInTheBurntCopy) {
-    AnnotationStyle note = filled(AnnotationStyle::Yellow);
+    AnnotationStyle note = filled(AnnotationStyle::YELLOW);
     auto text = std::make_unique<TextAnnotation>(note, QPointF(1, 1));
     text->extendTo(QPointF(60, 40));
     text->setText(QStringLiteral("WWWW"));

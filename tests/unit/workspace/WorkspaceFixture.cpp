@@ -8,8 +8,8 @@ namespace vorlinde {
 
 void WorkspaceFixture::SetUp() {
     ASSERT_TRUE(folder.isValid());
-    screen = std::make_unique<TfMainScreen>(capture);
-    TfMainScreen::Dialogs& dialogs = screen->dialogs();
+    screen = std::make_unique<MainScreen>(capture);
+    MainScreen::Dialogs& dialogs = screen->dialogs();
     dialogs.askSaveFileName = [this](QWidget*, const QString& initialName) {
         offeredNames << initialName;
         return answers.isEmpty() ? QString() : answers.takeFirst();
@@ -18,10 +18,10 @@ void WorkspaceFixture::SetUp() {
     dialogs.reportError = [this](QWidget*, const QString& text) { errors << text; };
     dialogs.printPreview = [this](QWidget*, const QString& jobName,
                                   const std::function<void(QPrinter&)>&) { printJobs << jobName; };
-    dialogs.showAdjustTool = [](TfImageManipulation&) {};
+    dialogs.showAdjustTool = [](AdjustImageDialog&) {};
     screen->resize(900, 600);
     screen->show();
-    screen->SnapShot(0, 0, ScreenWidth, ScreenHeight);
+    screen->captureRectangle(0, 0, ScreenWidth, ScreenHeight);
     // Four screen pixels per picture pixel: the mouse lands well inside the pixel meant.
     view().setZoom(400);
     QApplication::processEvents();
@@ -56,20 +56,20 @@ void WorkspaceFixture::drag(QPointF from, QPointF to) const {
     send(QEvent::MouseButtonRelease, to, Qt::NoButton);
 }
 
-void WorkspaceFixture::drawWith(int buttonNumber, QPoint from, QPoint to) const {
-    click(buttonNumber);
+void WorkspaceFixture::drawWith(PanelAction tool, QPoint from, QPoint to) const {
+    click(tool);
     drag(QPointF(from) + QPointF(0.5, 0.5), QPointF(to) + QPointF(0.5, 0.5));
 }
 
-void WorkspaceFixture::click(int buttonNumber) const {
-    screen->SpeedButton(buttonNumber)->click();
+void WorkspaceFixture::click(PanelAction action) const {
+    screen->panelButton(action)->click();
 }
 
-std::vector<int> WorkspaceFixture::buttonsDown() const {
-    std::vector<int> down;
-    for (int number = 1; number <= 21; ++number) {
-        if (screen->SpeedButton(number)->isChecked()) {
-            down.push_back(number);
+WorkspaceFixture::Actions WorkspaceFixture::buttonsDown() const {
+    Actions down;
+    for (const PanelAction action : MainScreen::panelActions()) {
+        if (screen->panelButton(action)->isChecked()) {
+            down.push_back(action);
         }
     }
     return down;

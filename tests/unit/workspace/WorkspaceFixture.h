@@ -9,7 +9,8 @@
 #include <memory>
 
 #include "app/ImageView.h"
-#include "app/TfMainScreen.h"
+#include "app/MainScreen.h"
+#include "app/PanelAction.h"
 #include "platform/fake/FakeScreenCapture.h"
 
 namespace vorlinde {
@@ -18,6 +19,8 @@ namespace vorlinde {
 // they were asked. The window is shown at a fixed size; the picture is the screen's.
 class WorkspaceFixture : public testing::Test {
   protected:
+    using Actions = std::vector<PanelAction>;
+
     static constexpr int ScreenWidth = 64;
     static constexpr int ScreenHeight = 48;
 
@@ -27,17 +30,17 @@ class WorkspaceFixture : public testing::Test {
     // Every pixel different: red = x, green = y, blue = x + 3y.
     static QImage patternPicture(int width, int height);
 
-    ImageView& view() const { return *screen->ImageView1(); }
+    ImageView& view() const { return *screen->imageView(); }
     // Drags with the left button between two points of the picture.
     void drag(QPointF from, QPointF to) const;
     // Draws a box with the given button's tool from one pixel to another.
-    void drawWith(int buttonNumber, QPoint from, QPoint to) const;
-    void click(int buttonNumber) const;
-    // Which of the grouped buttons are down, by number.
-    std::vector<int> buttonsDown() const;
+    void drawWith(PanelAction tool, QPoint from, QPoint to) const;
+    void click(PanelAction action) const;
+    // The actions whose buttons are down, in the panel's order.
+    Actions buttonsDown() const;
 
     FakeScreenCapture capture{patternPicture(ScreenWidth, ScreenHeight)};
-    std::unique_ptr<TfMainScreen> screen;
+    std::unique_ptr<MainScreen> screen;
     QTemporaryDir folder;
 
     // What the dialogs were asked and what they answer.

@@ -1,0 +1,282 @@
+#include "app/GuideDialog.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <initializer_list>
+
+#include "app/SettingsModel.h"
+
+namespace vorlinde {
+namespace {
+
+constexpr int PAGE_COUNT = 4;
+
+QString joinLines(std::initializer_list<const char*> lines) {
+    QStringList joined;
+    for (const char* line : lines) {
+        joined.append(QString::fromUtf8(line));
+    }
+    return joined.join('\n');
+}
+
+// A read-only, borderless white text box that shows its lines as they are.
+QPlainTextEdit* textBox(std::initializer_list<const char*> lines) {
+    auto* box = new QPlainTextEdit(joinLines(lines));
+    box->setReadOnly(true);
+    box->setFrameShape(QFrame::NoFrame);
+    box->setLineWrapMode(QPlainTextEdit::NoWrap);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setStyleSheet(QStringLiteral("background: white"));
+    const int lineCount = static_cast<int>(lines.size());
+    box->setFixedHeight(box->fontMetrics().lineSpacing() * lineCount + 12);
+    return box;
+}
+
+QLabel* label(const QString& text, const QString& colour) {
+    auto* shown = new QLabel(text);
+    shown->setStyleSheet(QStringLiteral("color: %1; font-weight: bold").arg(colour));
+    return shown;
+}
+
+QLabel* picture(const QString& resource) {
+    auto* shown = new QLabel;
+    shown->setPixmap(QPixmap(resource));
+    shown->setAlignment(Qt::AlignCenter);
+    return shown;
+}
+
+QHBoxLayout* sideBySide(std::initializer_list<QWidget*> widgets) {
+    auto* row = new QHBoxLayout;
+    for (QWidget* widget : widgets) {
+        row->addWidget(widget);
+    }
+    return row;
+}
+
+// A page: the icon with the bold heading, then a framed white area holding the rows.
+QWidget* page(const QString& heading, std::initializer_list<QLayout*> rows) {
+    auto* shown = new QWidget;
+    auto* icon = new QLabel;
+    icon->setPixmap(QPixmap(QStringLiteral(":/icons/vorlinde.png"))
+                        .scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    auto* title = new QLabel(heading);
+    QFont bold = title->font();
+    bold.setBold(true);
+    bold.setPointSize(bold.pointSize() + 2);
+    title->setFont(bold);
+
+    auto* frame = new QFrame;
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setAutoFillBackground(true);
+    frame->setStyleSheet(QStringLiteral("QFrame { background: white }"));
+    auto* content = new QVBoxLayout(frame);
+    for (QLayout* row : rows) {
+        content->addLayout(row);
+    }
+    content->addStretch();
+
+    auto* layout = new QVBoxLayout(shown);
+    layout->addLayout(sideBySide({icon, title}));
+    layout->itemAt(0)->layout()->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding));
+    layout->addWidget(frame, 1);
+    return shown;
+}
+
+QWidget* firstStartPage() {
+    auto* text1 = textBox({
+        "After the sucessfull installation of Vorlinde, the barcode icon will appear on the "
+        "Windows tray ",
+        "bar. You may right-click the button to open the tray pop-up menu. By double-clicking "
+        "the icon you may ",
+        "open the main screen.",
+    });
+    auto* tip = label(QStringLiteral("Tip: The default hotkey is CTRL+W"), QStringLiteral("red"));
+    auto* text2 = textBox({"There are three main functions in pop-up menu :"});
+    auto* text3 = textBox({
+        "Restore main screen - opens the main menu",
+        "Settings - opens the setup window",
+        "Quick start - opens this window",
+    });
+    auto* texts = new QVBoxLayout;
+    texts->addWidget(text2);
+    texts->addWidget(text3);
+    auto* pictures = new QVBoxLayout;
+    pictures->addWidget(picture(QStringLiteral(":/guide/tray.png")));
+    pictures->addWidget(picture(QStringLiteral(":/guide/traymenu.png")));
+    auto* lower = new QHBoxLayout;
+    lower->addLayout(texts, 1);
+    lower->addLayout(pictures);
+    return page(QStringLiteral("How to use the application"),
+                {sideBySide({text1}), sideBySide({tip}), lower});
+}
+
+QWidget* setupPage() {
+    auto* text1 = textBox({
+        "There are several different parameters, that has to be set.",
+        "",
+        "Screenshot hotkey - is a system-wide shortcut that can be used to take the screenshot. "
+        "If you want to ",
+        "change the default hotkey, just click on the edit box and press the desired combination",
+        "",
+    });
+    auto* text2 = textBox({
+        "Barcode reader :",
+        "",
+        "Keystroke simulator delay - the delay that will Vorlinde ",
+        "wait before sending keystrokes to desired applicaion ",
+        "(see Tip5).",
+        "",
+        "Symbologies - you may omit non-standard barcodes to ",
+        "speed-up the performance",
+    });
+    return page(
+        QStringLiteral("Setup parameters"),
+        {sideBySide({text1}), sideBySide({text2, picture(QStringLiteral(":/guide/setup.png"))})});
+}
+
+QWidget* mainScreenPage() {
+    const QString darkBlue = QStringLiteral("navy");
+    auto* text1 = textBox({
+        "By pressing [a] button, you will save the current screenshot desired image format,while "
+        "by pressing the [b] ",
+        "button, you may print the image.",
+        "The [c] and [d] buttons are used to zoom the screenshot. [e] button can be used to select "
+        "annotations.",
+        "By pressing [f] button, you will enable the \"select mode\", that can used for barcode "
+        "reader and cropping. ",
+        "[g] button crops the image to current selection. [h] button starts the barcode reader on "
+        "current selection. ",
+        "[i] button opens brightness/contrast property window.",
+    });
+    auto* text2 = textBox({
+        "With [a] and [b] buttons you may rotate the image, [c] and [d] are used to zoom image and "
+        "[e] buttons to ",
+        "create annotations. You may create as many annotations as you want, however the cropping "
+        "is disabled ",
+        "then.",
+    });
+    return page(
+        QStringLiteral("Main screen explanation"),
+        {sideBySide({label(QStringLiteral("Barcode reader main features"), darkBlue)}),
+         sideBySide({picture(QStringLiteral(":/guide/panel-left.png"))}), sideBySide({text1}),
+         sideBySide({label(QStringLiteral("Annotations"), darkBlue)}),
+         sideBySide({picture(QStringLiteral(":/guide/panel-right.png"))}), sideBySide({text2})});
+}
+
+QWidget* readerPage() {
+    auto* text1 = textBox({
+        "1. Use the select tool to select the whole(!) barcode. ",
+        "Please keep in mind, that the barcode should be large ",
+        "enought before reading (zoom in the barcode in the ",
+        "original windows application before taking screenshot.",
+    });
+    auto* text2 = textBox({
+        "2. Click the barcode reader icon. A new window will ",
+        "pop-up with barcode information. You may want to ",
+        "copy the barcode to clipboard, or to simulate ",
+        "keyboard keystrokes (as common hardware barcode ",
+        "readers do), and send the strokes to desired ",
+        "application.",
+    });
+    return page(QStringLiteral("How to operate virtual barcode reader"),
+                {sideBySide({text1, picture(QStringLiteral(":/guide/select.png"))}),
+                 sideBySide({text2, picture(QStringLiteral(":/guide/read.png"))})});
+}
+
+}  // namespace
+
+GuideDialog::GuideDialog(SettingsModel& settings, QWidget* parent)
+    : QDialog(parent), settings_(settings), pages_(PAGE_COUNT) {
+    showMessage = [](QWidget* owner, const QString& text) {
+        QMessageBox::warning(owner, QStringLiteral("Tormvel Vorlinde"), text);
+    };
+    buildLayout();
+    showOnStartCheck->setChecked(settings_.current().startupHelp);
+}
+
+GuideDialog::~GuideDialog() = default;
+
+void GuideDialog::buildLayout() {
+    setWindowTitle(QStringLiteral("Quick start"));
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+
+    pages = new QTabWidget(this);
+    pages->addTab(firstStartPage(), QStringLiteral("Tip1 - First start"));
+    pages->addTab(setupPage(), QStringLiteral("Tip3 - Setup"));
+    pages->addTab(mainScreenPage(), QStringLiteral("Tip4 - Main screen functions"));
+    pages->addTab(readerPage(), QStringLiteral("Tip5 - Barcode reader"));
+    connect(pages, &QTabWidget::currentChanged, this, [this](int index) { pages_.show(index); });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(pages);
+    layout->addWidget(buildPanel());
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QWidget* GuideDialog::buildPanel() {
+    auto* panel = new QWidget(this);
+    showOnStartCheck = new QCheckBox(QStringLiteral("Show tips on start"), panel);
+    previousButton = new QPushButton(QStringLiteral("< Previous"), panel);
+    nextButton = new QPushButton(QStringLiteral("Next >"), panel);
+    closeButton = new QPushButton(QStringLiteral("Close"), panel);
+    closeButton->setDefault(true);
+    connect(previousButton, &QPushButton::clicked, this, &GuideDialog::showPreviousPage);
+    connect(nextButton, &QPushButton::clicked, this, &GuideDialog::showNextPage);
+    connect(closeButton, &QPushButton::clicked, this, &GuideDialog::accept);
+
+    auto* row = new QHBoxLayout(panel);
+    row->addWidget(showOnStartCheck);
+    row->addStretch();
+    row->addWidget(previousButton);
+    row->addWidget(nextButton);
+    row->addWidget(closeButton);
+    return panel;
+}
+
+void GuideDialog::showNextPage() {
+    pages_.next();
+    pages->setCurrentIndex(pages_.current());
+}
+
+void GuideDialog::showPreviousPage() {
+    pages_.previous();
+    pages->setCurrentIndex(pages_.current());
+}
+
+void GuideDialog::done(int result) {
+    // Every way of closing ends here: "Close", the close box and Esc.
+    if (!closed_) {
+        closed_ = true;
+        keepShowOnStart();
+    }
+    QDialog::done(result);
+}
+
+void GuideDialog::keepShowOnStart() {
+    if (!settings_.applyStartupHelp(showOnStartCheck->isChecked())) {
+        showMessage(this, QStringLiteral("Error writing the requested information to registry!"));
+    }
+}
+
+void GuideDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (const QScreen* screen = this->screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+}  // namespace vorlinde

@@ -1,0 +1,74 @@
+#include "app/ReadSelectionCommand.h"
+
+#include <exception>
+
+#include "app/ImageView.h"
+#include "app/MainScreen.h"
+#include "app/ResultsDialog.h"
+#include "app/SettingsModel.h"
+#include "app/TextSender.h"
+#include "app/logic/BarcodeReport.h"
+#include "app/logic/RunningApplications.h"
+#include "core/Barcode1DReader.h"
+#include "image/Image.h"
+#include "qtbridge/BitmapConverter.h"
+
+namespace vorlinde {
+
+ReadSelectionCommand::ReadSelectionCommand(MainScreen& mainScreen, const SettingsModel& settings,
+                                           TextSender& sender)
+    : mainScreen_(mainScreen),
+      settings_(settings),
+      sender_(sender),
+      results_(std::make_unique<ResultsDialog>()) {
+    showDialog = [](ResultsDialog& dialog) { dialog.exec(); };
+    ResultsDialog::Services& services = results_->services();
+    services.showMessage = [this](QWidget* parent, const QString& text) {
+        mainScreen_.dialogs().showMessage(parent, text);
+    };
+    services.reportError = [this](QWidget* parent, const QString& text) {
+        mainScreen_.dialogs().reportError(parent, text);
+    };
+    services.keystrokeDelay = [this] { return settings_.current().values.keyDelay; };
+    services.activateTargetWindow = [this](const std::string& title) {
+        return sender_.activateTargetWindow(title);
+    };
+    services.typeText = [this](const std::string& text) { sender_.typeText(text); };
+}
+
+ReadSelectionCommand::~ReadSelectionCommand() = default;
+
+void ReadSelectionCommand::readSelection() {
+    try {
+        readFrom(*mainScreen_.imageView());
+    } catch (const std::exception& error) {
+        mainScreen_.dialogs().reportError(&mainScreen_, QString::fromLocal8Bit(error.what()));
+    }
+}
+
+void ReadSelectionCommand::readFrom(const ImageView& view) {
+    if (!view.hasSelection()) {
+        mainScreen_.dialogs().showMessage(&mainScreen_,
+                                          QStringLiteral("You have to select the barcode first!"));
+        return;
+    }
+    const BarcodeDataArray results =
+        scanPicture(view.copySelection(), settings_.current().values.symbologies);
+    if (results.empty()) {
+        mainScreen_.dialogs().showMessage(&mainScreen_, QStringLiteral("No barcode found !"));
+        return;
+    }
+    results_->showReport(BarcodeReport(results),
+                         RunningApplications::titles(sender_.topLevelWindows()));
+    showDialog(*results_);
+}
+
+BarcodeDataArray ReadSelectionCommand::scanPicture(const QImage& picture,
+                                                   std::int32_t symbologies) {
+    const Image image(BitmapConverter::toBitmap(picture));
+    Barcode1DReader reader;
+    reader.setSymbologies(symbologies);
+    return reader.scan(image);
+}
+
+}  // namespace vorlinde

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "core/BarcodeData.h"
+
+namespace vorlinde {
+
+class ImageView;
+class MainScreen;
+class ResultsDialog;
+class SettingsModel;
+class TextSender;
+
+// "Read barcode (from selection)": runs the engine over the selected pixels with the
+// symbologies of the settings and opens the results dialog, which it owns for the life of
+// the application and which hands the text on through the text sender.
+class ReadSelectionCommand : public QObject {
+    Q_OBJECT
+
+  public:
+    // Messages go through the main screen's dialogs.
+    ReadSelectionCommand(MainScreen& mainScreen, const SettingsModel& settings, TextSender& sender);
+    ~ReadSelectionCommand() override;
+
+    ResultsDialog& resultsDialog() const { return *results_; }
+
+    // Shows the results dialog modally; tests put their own in.
+    std::function<void(ResultsDialog& dialog)> showDialog;
+
+    // The read command, connected to MainScreen::readRequested.
+    void readSelection();
+
+    // The results of the engine over a picture with a symbology set.
+    static BarcodeDataArray scanPicture(const QImage& picture, std::int32_t symbologies);
+
+  private:
+    void readFrom(const ImageView& view);
+
+    MainScreen& mainScreen_;
+    const SettingsModel& settings_;
+    TextSender& sender_;
+    std::unique_ptr<ResultsDialog> results_;
+};
+
+}  // namespace vorlinde

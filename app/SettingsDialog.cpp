@@ -1,0 +1,162 @@
+#include "app/SettingsDialog.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "app/HotKeyEdit.h"
+#include "app/SettingsModel.h"
+#include "app/logic/SettingsRules.h"
+
+namespace vorlinde {
+namespace {
+
+// The captions of the symbology check boxes, in the order of SettingsValues::SYMBOLOGY_BOXES.
+constexpr std::array<const char*, SettingsValues::SYMBOLOGY_BOXES.size()> SYMBOLOGY_CAPTIONS{
+    "Code 128",           "EAN 8",    "EAN 13", "UPCA", "UPCE", "Code 3 of 9",
+    "Interleaved 2 of 5", "IDENTCODE"};
+
+}  // namespace
+
+SettingsDialog::SettingsDialog(SettingsModel& model, QWidget* parent)
+    : QDialog(parent), model_(model) {
+    showMessage = [](QWidget* owner, const QString& text) {
+        QMessageBox::warning(owner, QStringLiteral("Tormvel Vorlinde"), text);
+    };
+    buildLayout();
+    setValues(model_.current().values);
+}
+
+SettingsDialog::~SettingsDialog() = default;
+
+void SettingsDialog::buildLayout() {
+    setWindowTitle(QStringLiteral("Setup"));
+    auto* pages = new QTabWidget(this);
+    pages->addTab(buildSettingsPage(), QStringLiteral("Settings"));
+
+    okButton = new QPushButton(QStringLiteral("Ok"), this);
+    okButton->setDefault(true);
+    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    connect(okButton, &QPushButton::clicked, this, &SettingsDialog::apply);
+    connect(cancelButton, &QPushButton::clicked, this, &SettingsDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(pages);
+    layout->addLayout(buttons);
+    // A fixed dialog border: the size follows the contents only.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QWidget* SettingsDialog::buildSettingsPage() {
+    auto* page = new QWidget;
+    auto* basic = new QGroupBox(QStringLiteral("Basic configuration"), page);
+    hotkeyEdit = new HotKeyEdit(basic);
+    auto* basicLayout = new QHBoxLayout(basic);
+    basicLayout->addWidget(new QLabel(QStringLiteral("Screenshot hotkey :"), basic));
+    basicLayout->addWidget(hotkeyEdit, 1);
+
+    auto* reader = new QGroupBox(QStringLiteral("Barcode reader"), page);
+    delaySpin = new QSpinBox(reader);
+    delaySpin->setRange(SettingsValues::MIN_KEY_DELAY, SettingsValues::MAX_KEY_DELAY);
+    delaySpin->setValue(SettingsValues::DEFAULT_KEY_DELAY);
+    auto* delayRow = new QHBoxLayout;
+    delayRow->addWidget(new QLabel(QStringLiteral("Keystroke simulator delay : "), reader));
+    delayRow->addWidget(delaySpin);
+    delayRow->addWidget(new QLabel(QStringLiteral("miliseconds"), reader));
+    delayRow->addStretch();
+
+    auto* boxes = new QGridLayout;
+    for (std::size_t i = 0; i < symbologyChecks.size(); ++i) {
+        symbologyChecks[i] = new QCheckBox(QString::fromLatin1(SYMBOLOGY_CAPTIONS[i]), reader);
+        const int index = static_cast<int>(i);
+        boxes->addWidget(symbologyChecks[i], index / 3, index % 3);
+    }
+    auto* symbologiesRow = new QHBoxLayout;
+    auto* symbologiesLabel = new QLabel(QStringLiteral("Symbologies : "), reader);
+    symbologiesRow->addWidget(symbologiesLabel, 0, Qt::AlignTop);
+    symbologiesRow->addLayout(boxes);
+
+    auto* readerLayout = new QVBoxLayout(reader);
+    readerLayout->addLayout(delayRow);
+    readerLayout->addLayout(symbologiesRow);
+
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(basic);
+    layout->addWidget(reader);
+    return page;
+}
+
+QCheckBox* SettingsDialog::symbologyCheck(std::int32_t flag) const {
+    for (std::size_t i = 0; i < symbologyChecks.size(); ++i) {
+        if (SettingsValues::SYMBOLOGY_BOXES[i] == flag) {
+            return symbologyChecks[i];
+        }
+    }
+    return nullptr;
+}
+
+std::int32_t SettingsDialog::symbologySet() const {
+    std::int32_t set = 0;
+    for (std::size_t i = 0; i < symbologyChecks.size(); ++i) {
+        if (symbologyChecks[i]->isChecked()) {
+            set += SettingsValues::SYMBOLOGY_BOXES[i];
+        }
+    }
+    return set;
+}
+
+SettingsValues SettingsDialog::values() const {
+    SettingsValues current;
+    current.shortcut = hotkeyEdit->shortcut();
+    current.keyDelay = delaySpin->value();
+    current.symbologies = symbologySet();
+    return current;
+}
+
+void SettingsDialog::setValues(const SettingsValues& values) {
+    hotkeyEdit->setShortcut(values.shortcut);
+    delaySpin->setValue(SettingsRules::clampKeyDelay(values.keyDelay));
+    for (std::size_t i = 0; i < symbologyChecks.size(); ++i) {
+        symbologyChecks[i]->setChecked((values.symbologies & SettingsValues::SYMBOLOGY_BOXES[i]) !=
+                                       0);
+    }
+}
+
+void SettingsDialog::apply() {
+    Settings edited = model_.current();
+    edited.values = values();
+    const std::optional<std::string> failure = model_.apply(edited);
+    if (failure) {
+        showMessage(this, QString::fromStdString(*failure));
+    }
+    accept();
+}
+
+void SettingsDialog::showEvent(QShowEvent* event) {
+    // Every opening starts from the settings in effect: what a cancelled edit left in the
+    // controls is gone.
+    if (!event->spontaneous()) {
+        setValues(model_.current().values);
+    }
+    QDialog::showEvent(event);
+    if (const QScreen* screen = this->screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+}  // namespace vorlinde

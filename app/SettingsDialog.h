@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QDialog>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "app/logic/SettingsValues.h"
+
+class QCheckBox;
+class QPushButton;
+class QSpinBox;
+
+namespace vorlinde {
+
+class HotKeyEdit;
+class SettingsModel;
+
+// The settings dialog. It shows the settings in effect each time it opens; "Ok" hands the
+// edited copy to the model, which saves it, and "Cancel" drops it.
+class SettingsDialog : public QDialog {
+    Q_OBJECT
+
+  public:
+    explicit SettingsDialog(SettingsModel& model, QWidget* parent = nullptr);
+    ~SettingsDialog() override;
+
+    HotKeyEdit* hotkeyEdit = nullptr;
+    QSpinBox* delaySpin = nullptr;
+    // One per symbology, in the order of SettingsValues::SYMBOLOGY_BOXES.
+    std::array<QCheckBox*, SettingsValues::SYMBOLOGY_BOXES.size()> symbologyChecks{};
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+
+    // How a message box is shown; tests replace it.
+    std::function<void(QWidget* parent, const QString& text)> showMessage;
+
+    // The check box of an engine symbology flag; null for a flag the dialog does not offer.
+    QCheckBox* symbologyCheck(std::int32_t flag) const;
+    // The symbology set of the checked boxes.
+    std::int32_t symbologySet() const;
+    // What the controls show.
+    SettingsValues values() const;
+    void setValues(const SettingsValues& values);
+
+    // "Ok": applies what the controls show, tells when saving failed, and closes.
+    void apply();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void buildLayout();
+    QWidget* buildSettingsPage();
+
+    SettingsModel& model_;
+};
+
+}  // namespace vorlinde

@@ -1,0 +1,2 @@
+// Compiles with the application's include path: the interfaces are what app/ may use.
+#include "platform/Hotkey.h"

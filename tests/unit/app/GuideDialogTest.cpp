@@ -1,0 +1,133 @@
+#include "app/GuideDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "app/SettingsModel.h"
+#include "app/logic/HelpPages.h"
+#include "platform/fake/FakeSettingsStore.h"
+
+namespace vorlinde {
+namespace {
+
+TEST(HelpPagesTest, StopsAtBothEnds) {
+    HelpPages pages(4);
+    pages.previous();
+    EXPECT_EQ(pages.current(), 0);
+    for (int i = 0; i < 5; ++i) {
+        pages.next();
+    }
+    EXPECT_EQ(pages.current(), 3);
+    EXPECT_TRUE(pages.isLast());
+    pages.show(7);
+    EXPECT_EQ(pages.current(), 3);
+    pages.show(1);
+    pages.previous();
+    EXPECT_TRUE(pages.isFirst());
+}
+
+class GuideDialogTest : public testing::Test {
+  protected:
+    std::unique_ptr<GuideDialog> create() {
+        auto guide = std::make_unique<GuideDialog>(settings);
+        guide->showMessage = [this](QWidget*, const QString& text) { messages.append(text); };
+        return guide;
+    }
+
+    bool startupHelp() const { return settings.current().startupHelp; }
+
+    FakeSettingsStore store;
+    SettingsModel settings{store};
+    QStringList messages;
+};
+
+TEST_F(GuideDialogTest, FourPagesWithTheirCaptions) {
+    const auto guide = create();
+    EXPECT_EQ(guide->windowTitle(), "Quick start");
+    const QStringList captions{"Tip1 - First start", "Tip3 - Setup", "Tip4 - Main screen functions",
+                               "Tip5 - Barcode reader"};
+    ASSERT_EQ(guide->pages->count(), captions.size());
+    for (int i = 0; i < captions.size(); ++i) {
+        EXPECT_EQ(guide->pages->tabText(i), captions[i]);
+    }
+    EXPECT_EQ(guide->showOnStartCheck->text(), "Show tips on start");
+    EXPECT_EQ(guide->previousButton->text(), "< Previous");
+    EXPECT_EQ(guide->nextButton->text(), "Next >");
+    EXPECT_EQ(guide->closeButton->text(), "Close");
+    EXPECT_TRUE(guide->closeButton->isDefault());
+}
+
+TEST_F(GuideDialogTest, TextsKeepTheirLinesAndTrailingBlanks) {
+    const auto guide = create();
+    QStringList texts;
+    for (const QPlainTextEdit* box : guide->findChildren<QPlainTextEdit*>()) {
+        texts.append(box->toPlainText());
+        EXPECT_TRUE(box->isReadOnly());
+    }
+    EXPECT_TRUE(
+        texts.contains("Barcode reader :\n\nKeystroke simulator delay - the delay that "
+                       "will Vorlinde \nwait before sending keystrokes to desired "
+                       "applicaion \n(see Tip5).\n\nSymbologies - you may omit "
+                       "non-standard barcodes to \nspeed-up the performance"));
+    EXPECT_TRUE(texts.contains("There are three main functions in pop-up menu :"));
+}
+
+TEST_F(GuideDialogTest, PagesThroughAndStopsAtTheEnds) {
+    const auto guide = create();
+    guide->previousButton->click();
+    EXPECT_EQ(guide->pages->currentIndex(), 0);
+    for (int expected : {1, 2, 3, 3}) {
+        guide->nextButton->click();
+        EXPECT_EQ(guide->pages->currentIndex(), expected);
+    }
+    guide->previousButton->click();
+    EXPECT_EQ(guide->pages->currentIndex(), 2);
+    // Choosing a tab and paging on continue from the chosen page.
+    guide->pages->setCurrentIndex(0);
+    guide->nextButton->click();
+    EXPECT_EQ(guide->pages->currentIndex(), 1);
+}
+
+TEST_F(GuideDialogTest, CheckBoxShowsTheFlag) {
+    settings.applyStartupHelp(false);
+    EXPECT_FALSE(create()->showOnStartCheck->isChecked());
+    settings.applyStartupHelp(true);
+    EXPECT_TRUE(create()->showOnStartCheck->isChecked());
+}
+
+TEST_F(GuideDialogTest, ClosingWritesTheCheckBoxOnly) {
+    const auto guide = create();
+    guide->show();
+    guide->showOnStartCheck->setChecked(false);
+    guide->closeButton->click();
+    EXPECT_FALSE(guide->isVisible());
+    EXPECT_FALSE(startupHelp());
+    EXPECT_EQ(store.written, std::vector<std::string>{"StartupHelp"});
+    EXPECT_EQ(store.readInteger("StartupHelp"), 0);
+}
+
+TEST_F(GuideDialogTest, CloseBoxWritesToo) {
+    const auto guide = create();
+    guide->show();
+    guide->close();
+    EXPECT_TRUE(startupHelp());
+    EXPECT_EQ(store.readInteger("StartupHelp"), 1);
+}
+
+TEST_F(GuideDialogTest, FailedWriteIsReportedAndTheFlagStillChanges) {
+    store.failFrom = "StartupHelp";
+    const auto guide = create();
+    guide->show();
+    guide->showOnStartCheck->setChecked(false);
+    guide->closeButton->click();
+    EXPECT_EQ(messages, QStringList{"Error writing the requested information to registry!"});
+    EXPECT_FALSE(startupHelp());
+    EXPECT_FALSE(guide->isVisible());
+}
+
+}  // namespace
+}  // namespace vorlinde

@@ -1,0 +1,141 @@
+#include "app/SettingsDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTest>
+
+#include "app/HotKeyEdit.h"
+#include "app/SettingsModel.h"
+#include "platform/fake/FakeSettingsStore.h"
+
+namespace vorlinde {
+namespace {
+
+class SettingsDialogTest : public testing::Test {
+  protected:
+    // The dialog over settings loaded from the store as it is now.
+    std::unique_ptr<SettingsDialog> create() {
+        settings = std::make_unique<SettingsModel>(store);
+        auto setup = std::make_unique<SettingsDialog>(*settings);
+        setup->showMessage = [this](QWidget*, const QString& text) { messages.append(text); };
+        return setup;
+    }
+
+    FakeSettingsStore store;
+    std::unique_ptr<SettingsModel> settings;
+    QStringList messages;
+};
+
+TEST_F(SettingsDialogTest, EmptyStoreGivesTheDefaults) {
+    const auto setup = create();
+    EXPECT_EQ(setup->windowTitle(), "Setup");
+    EXPECT_EQ(setup->hotkeyEdit->shortcut(), 0x4057);
+    EXPECT_EQ(setup->hotkeyEdit->text(), "Ctrl+W");
+    EXPECT_EQ(setup->delaySpin->value(), 1000);
+    EXPECT_EQ(setup->delaySpin->minimum(), 100);
+    EXPECT_EQ(setup->delaySpin->maximum(), 10000);
+    EXPECT_EQ(setup->symbologySet(), 97);
+    EXPECT_TRUE(settings->current().startupHelp);
+    EXPECT_TRUE(store.written.empty());
+}
+
+TEST_F(SettingsDialogTest, CaptionsInTheDialogsOrder) {
+    const auto setup = create();
+    const std::vector<std::pair<QCheckBox*, QString>> boxes{
+        {setup->symbologyCheck(CODE128), "Code 128"},
+        {setup->symbologyCheck(EAN8), "EAN 8"},
+        {setup->symbologyCheck(EAN13), "EAN 13"},
+        {setup->symbologyCheck(UPCA), "UPCA"},
+        {setup->symbologyCheck(UPCE), "UPCE"},
+        {setup->symbologyCheck(CODE39), "Code 3 of 9"},
+        {setup->symbologyCheck(INTERLEAVED25), "Interleaved 2 of 5"},
+        {setup->symbologyCheck(IDENTCODE), "IDENTCODE"}};
+    for (const auto& [box, caption] : boxes) {
+        EXPECT_EQ(box->text(), caption);
+    }
+    EXPECT_EQ(setup->okButton->text(), "Ok");
+    EXPECT_TRUE(setup->okButton->isDefault());
+    EXPECT_EQ(setup->cancelButton->text(), "Cancel");
+}
+
+TEST_F(SettingsDialogTest, LoadsStoredValuesIntoTheControls) {
+    store.values = {{"Shortcut", std::string("Alt+Ctrl+X")},
+                    {"KeyDelay", 20000},
+                    {"Barcodes", EAN13 | IDENTCODE},
+                    {"StartupHelp", 0}};
+    const auto setup = create();
+    EXPECT_EQ(setup->hotkeyEdit->text(), "Ctrl+Alt+X");
+    EXPECT_EQ(setup->delaySpin->value(), 10000);
+    EXPECT_FALSE(setup->symbologyCheck(CODE128)->isChecked());
+    EXPECT_TRUE(setup->symbologyCheck(EAN13)->isChecked());
+    EXPECT_TRUE(setup->symbologyCheck(IDENTCODE)->isChecked());
+    EXPECT_EQ(setup->symbologySet(), EAN13 + IDENTCODE);
+    EXPECT_FALSE(settings->current().startupHelp);
+}
+
+TEST_F(SettingsDialogTest, OkWritesEverythingAndTheCurrentStartupHelp) {
+    const auto setup = create();
+    setup->symbologyCheck(EAN8)->setChecked(true);
+    setup->delaySpin->setValue(250);
+    ASSERT_TRUE(settings->applyStartupHelp(false));
+    setup->okButton->click();
+    EXPECT_EQ(store.readText("Shortcut"), "Ctrl+W");
+    EXPECT_EQ(store.readInteger("KeyDelay"), 250);
+    EXPECT_EQ(store.readInteger("Barcodes"), 99);
+    EXPECT_EQ(store.readInteger("StartupHelp"), 0);
+    EXPECT_EQ(setup->result(), QDialog::Accepted);
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(SettingsDialogTest, CancelDropsTheEdits) {
+    const auto setup = create();
+    setup->open();
+    setup->symbologyCheck(CODE128)->setChecked(false);
+    setup->delaySpin->setValue(4000);
+    setup->cancelButton->click();
+    EXPECT_TRUE(store.written.empty());
+    EXPECT_EQ(settings->current().values, SettingsValues{});
+    // Opened again, the dialog shows the settings in effect, not the dropped edit.
+    setup->open();
+    EXPECT_TRUE(setup->symbologyCheck(CODE128)->isChecked());
+    EXPECT_EQ(setup->delaySpin->value(), SettingsValues::DEFAULT_KEY_DELAY);
+}
+
+TEST_F(SettingsDialogTest, FailedSaveSaysSoAndTheValuesStillApply) {
+    const auto setup = create();
+    setup->open();
+    setup->delaySpin->setValue(700);
+    store.failFrom = "KeyDelay";
+    setup->okButton->click();
+    EXPECT_EQ(messages,
+              QStringList{"Could not save the configuration! Failed to set data for 'KeyDelay'"});
+    EXPECT_EQ(store.written, std::vector<std::string>{"Shortcut"});
+    EXPECT_EQ(settings->current().values.keyDelay, 700);
+    EXPECT_FALSE(setup->isVisible());
+}
+
+TEST_F(SettingsDialogTest, OkTellsTheModelsListenersEvenWithoutAChange) {
+    const auto setup = create();
+    QSignalSpy applied(settings.get(), &SettingsModel::applied);
+    setup->okButton->click();
+    setup->hotkeyEdit->setShortcut(ShortcutText::SHIFT | ShortcutText::CTRL | 116);
+    setup->okButton->click();
+    ASSERT_EQ(applied.size(), 2);
+    EXPECT_EQ(settings->current().values.shortcut, ShortcutText::SHIFT | ShortcutText::CTRL | 116);
+}
+
+TEST_F(SettingsDialogTest, HotKeyEditTakesPressedCombinations) {
+    const auto setup = create();
+    QTest::keyClick(setup->hotkeyEdit, Qt::Key_F5, Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_EQ(setup->hotkeyEdit->text(), "Shift+Ctrl+F5");
+    // A lone modifier leaves the combination as it was.
+    QTest::keyClick(setup->hotkeyEdit, Qt::Key_Control, Qt::ControlModifier);
+    EXPECT_EQ(setup->hotkeyEdit->shortcut(), ShortcutText::SHIFT | ShortcutText::CTRL | 116);
+}
+
+}  // namespace
+}  // namespace vorlinde

@@ -1,0 +1,112 @@
+#include "cli/ReadFilesCommand.h"
+
+#include <gtest/gtest.h>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <sstream>
+
+#include "cli/ProgressLine.h"
+
+namespace vorlinde {
+namespace {
+
+// Stands in for the engine: a picture whose top-left pixel is black holds one Code 128
+// symbol with the picture's width as its text; any other picture holds nothing.
+BarcodeDataArray fakeScan(QImage image, std::int32_t symbologies) {
+    if (!(symbologies & CODE128) || image.pixel(0, 0) != 0xff000000u) {
+        return {};
+    }
+    BarcodeData data;
+    data.setText(std::to_string(image.width()));
+    data.setX(1);
+    data.setY(2);
+    return {data};
+}
+
+class ReadFilesCommandTest : public ::testing::Test {
+  protected:
+    std::string picture(const char* name, int width, bool withBarcode) {
+        QImage image(width, 4, QImage::Format_RGB32);
+        image.fill(withBarcode ? 0xff000000u : 0xffffffffu);
+        const QString file = dir.filePath(name);
+        EXPECT_TRUE(image.save(file, "PNG"));
+        return file.toStdString();
+    }
+
+    int run(std::vector<std::string> files, OutputForm form = OutputForm::Named) {
+        ReadOptions options;
+        options.files = std::move(files);
+        options.output = form;
+        return ReadFilesCommand(&fakeScan, out, err).run(options, false);
+    }
+
+    QTemporaryDir dir;
+    std::ostringstream out;
+    std::ostringstream err;
+};
+
+TEST_F(ReadFilesCommandTest, ExitStatusSaysWhetherEveryPictureHeldABarcode) {
+    const std::string with = picture("with.png", 11, true);
+    const std::string without = picture("without.png", 12, false);
+    const std::string missing = dir.filePath("missing.png").toStdString();
+    struct Case {
+        std::vector<std::string> files;
+        int status;
+    };
+    const std::vector<Case> cases = {
+        {{with}, ReadFilesCommand::ALL_READ},
+        {{with, with}, ReadFilesCommand::ALL_READ},
+        {{without}, ReadFilesCommand::SOME_WITHOUT},
+        {{with, without}, ReadFilesCommand::SOME_WITHOUT},
+        {{missing}, ReadFilesCommand::FAILURE},
+        {{with, missing}, ReadFilesCommand::FAILURE},
+        {{missing, without, with}, ReadFilesCommand::FAILURE},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(run(c.files), c.status) << c.files.size() << " files";
+    }
+}
+
+TEST_F(ReadFilesCommandTest, BadFilesAreReportedAndTheOthersStillRead) {
+    const std::string missing = dir.filePath("missing.png").toStdString();
+    const std::string with = picture("with.png", 11, true);
+    EXPECT_EQ(run({missing, with}, OutputForm::Raw), ReadFilesCommand::FAILURE);
+    EXPECT_EQ(err.str(), "vorlinde-read: " + missing + ": file not found\n");
+    EXPECT_EQ(out.str(), "11\n");
+}
+
+TEST_F(ReadFilesCommandTest, ResultsAreFormattedPerFile) {
+    const std::string first = picture("first.png", 21, true);
+    const std::string second = picture("second.png", 22, true);
+    EXPECT_EQ(run({first, second}, OutputForm::Json), ReadFilesCommand::ALL_READ);
+    EXPECT_EQ(out.str(), "{\"file\":\"" + first +
+                             "\",\"symbology\":\"CODE 128\",\"text\":\"21\",\"x\":1,\"y\":2}\n"
+                             "{\"file\":\"" +
+                             second +
+                             "\",\"symbology\":\"CODE 128\",\"text\":\"22\",\"x\":1,\"y\":2}\n");
+    EXPECT_EQ(err.str(), "");
+}
+
+TEST(ProgressLineTest, OnlyForMoreThanAFewFilesOnATerminal) {
+    EXPECT_FALSE(ProgressLine::wanted(3, true));
+    EXPECT_TRUE(ProgressLine::wanted(4, true));
+    EXPECT_FALSE(ProgressLine::wanted(100, false));
+}
+
+TEST(ProgressLineTest, OverwritesItselfAndClearsBeforeOtherOutput) {
+    std::ostringstream terminal;
+    {
+        ProgressLine line(terminal, true);
+        line.show(1, 12, "a.png");
+        line.show(2, 12, std::string(100, 'x'));
+    }
+    EXPECT_EQ(terminal.str(),
+              "\r[1/12] a.png\x1b[K\r[2/12] " + std::string(72, 'x') + "\x1b[K\r\x1b[K");
+    std::ostringstream quiet;
+    ProgressLine(quiet, false).show(1, 12, "a.png");
+    EXPECT_EQ(quiet.str(), "");
+}
+
+}  // namespace
+}  // namespace vorlinde

@@ -1,0 +1,254 @@
+#include "app/ReadSelectionCommand.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <stdexcept>
+
+#include "app/ImageView.h"
+#include "app/MainScreen.h"
+#include "app/ResultsDialog.h"
+#include "app/SettingsModel.h"
+#include "app/TextSender.h"
+#include "app/logic/BarcodeReport.h"
+#include "platform/fake/FakePlatformServices.h"
+
+namespace vorlinde {
+namespace {
+
+// A symbol drawn by zint (type by zint's number), loaded as a picture.
+QImage zintPicture(int type, const QString& data) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("symbol.png"));
+    QProcess::execute(QStringLiteral(VORLINDE_ZINT_PROGRAM),
+                      {QStringLiteral("-b"), QString::number(type), QStringLiteral("-d"), data,
+                       QStringLiteral("--scale=2"), QStringLiteral("-o"), path});
+    return QImage(path);
+}
+
+constexpr int ZINT_CODE128 = 20;
+constexpr int ZINT_CODE39 = 8;
+
+// A screen-like picture with the symbols one below the other on white.
+QImage screenWith(const std::vector<QImage>& symbols) {
+    QImage screen(800, 600, QImage::Format_RGB32);
+    screen.fill(Qt::white);
+    QPainter painter(&screen);
+    int top = 40;
+    for (const QImage& symbol : symbols) {
+        painter.drawImage(60, top, symbol);
+        top += symbol.height() + 80;
+    }
+    return screen;
+}
+
+class ReadSelectionCommandTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        mainScreen.dialogs().showMessage = [this](QWidget*, const QString& text) {
+            messages.push_back(text);
+        };
+        mainScreen.dialogs().reportError = [this](QWidget*, const QString& text) {
+            errors.push_back(text);
+        };
+        platform.windows.windows = {{1, "Editor", true},
+                                    {2, "editor", true},
+                                    {3, "Hidden", false},
+                                    {4, "", true},
+                                    {5, "calculator", true}};
+        command.showDialog = [this](ResultsDialog&) { ++dialogsShown; };
+    }
+
+    void select(const QImage& picture, const QRect& rect) {
+        mainScreen.imageView()->setPicture(picture);
+        mainScreen.imageView()->setSelection(rect);
+    }
+
+    // Only the symbologies change: settings with every other value as the defaults.
+    void useSymbologies(std::int32_t symbologies) {
+        Settings changed = settings.current();
+        changed.values.symbologies = symbologies;
+        ASSERT_FALSE(settings.apply(changed));
+    }
+
+    FakePlatformServices platform;
+    MainScreen mainScreen{platform.screen};
+    SettingsModel settings{platform.store};
+    TextSender sender{platform, [](std::string_view) {}};
+    ReadSelectionCommand command{mainScreen, settings, sender};
+    std::vector<QString> messages;
+    std::vector<QString> errors;
+    int dialogsShown = 0;
+};
+
+TEST_F(ReadSelectionCommandTest, WithoutSelectionAsksForOne) {
+    mainScreen.imageView()->setPicture(screenWith({zintPicture(ZINT_CODE128, "ABC")}));
+    command.readSelection();
+    EXPECT_EQ(messages, std::vector<QString>{"You have to select the barcode first!"});
+    EXPECT_EQ(dialogsShown, 0);
+}
+
+TEST_F(ReadSelectionCommandTest, NothingFoundLeavesTheDialogAlone) {
+    select(screenWith({}), QRect(0, 0, 400, 300));
+    command.readSelection();
+    EXPECT_EQ(messages, std::vector<QString>{"No barcode found !"});
+    EXPECT_EQ(dialogsShown, 0);
+    EXPECT_TRUE(command.resultsDialog().barcodeText.isEmpty());
+}
+
+TEST_F(ReadSelectionCommandTest, OneResultFillsTheDialog) {
+    select(screenWith({zintPicture(ZINT_CODE128, "ABC")}), QRect(0, 0, 800, 600));
+    command.readSelection();
+    ASSERT_EQ(dialogsShown, 1);
+    EXPECT_TRUE(messages.empty());
+    const ResultsDialog& dialog = command.resultsDialog();
+    EXPECT_EQ(dialog.windowTitle(), "Barcode(s) read");
+    EXPECT_EQ(dialog.reportText->toPlainText(),
+              "1 barcode(s) has been read.\nContent : ABC\nSymbologies : CODE 128 ");
+    EXPECT_EQ(dialog.barcodeText, "ABC");
+    EXPECT_EQ(dialog.applicationsLabel->text(), "List of running applications : ");
+    ASSERT_EQ(dialog.applicationList->count(), 2);
+    EXPECT_EQ(dialog.applicationList->item(0)->text(), "calculator");
+    EXPECT_EQ(dialog.applicationList->item(1)->text(), "Editor");
+}
+
+TEST_F(ReadSelectionCommandTest, TwoResultsEachEndWithALineBreak) {
+    select(screenWith({zintPicture(ZINT_CODE128, "123"), zintPicture(ZINT_CODE39, "456")}),
+           QRect(0, 0, 800, 600));
+    command.readSelection();
+    ASSERT_EQ(dialogsShown, 1);
+    const QString text = command.resultsDialog().barcodeText;
+    const bool code128First = text.startsWith("123");
+    EXPECT_EQ(text, code128First ? "123\r\n456\r\n" : "456\r\n123\r\n");
+    EXPECT_EQ(command.resultsDialog().reportText->toPlainText(),
+              code128First ? "2 barcode(s) has been read.\nContent : 123\n456\n\n"
+                             "Symbologies : CODE 128 Code 3 of 9 "
+                           : "2 barcode(s) has been read.\nContent : 456\n123\n\n"
+                             "Symbologies : Code 3 of 9 CODE 128 ");
+}
+
+TEST_F(ReadSelectionCommandTest, OnlyTheSelectedPixelsAreRead) {
+    const QImage screen =
+        screenWith({zintPicture(ZINT_CODE128, "TOP"), zintPicture(ZINT_CODE39, "BOTTOM")});
+    select(screen, QRect(0, 0, 800, 40 + zintPicture(ZINT_CODE128, "TOP").height() + 20));
+    command.readSelection();
+    EXPECT_EQ(command.resultsDialog().barcodeText, "TOP");
+}
+
+TEST_F(ReadSelectionCommandTest, UncheckedSymbologiesAreNotRead) {
+    select(screenWith({zintPicture(ZINT_CODE128, "ABC")}), QRect(0, 0, 800, 600));
+    useSymbologies(0);
+    command.readSelection();
+    EXPECT_EQ(messages, std::vector<QString>{"No barcode found !"});
+    useSymbologies(CODE39);
+    command.readSelection();
+    EXPECT_EQ(messages.size(), 2u);
+    useSymbologies(CODE39 + CODE128);
+    command.readSelection();
+    EXPECT_EQ(dialogsShown, 1);
+}
+
+TEST_F(ReadSelectionCommandTest, SendingGoesToThePlatformWithTheKeystrokeDelayOfTheSettings) {
+    Settings slower = settings.current();
+    slower.values.keyDelay = 2500;
+    ASSERT_FALSE(settings.apply(slower));
+    std::vector<int> pauses;
+    command.resultsDialog().services().sleep = [&pauses](int ms) { pauses.push_back(ms); };
+    select(screenWith({zintPicture(ZINT_CODE128, "ab")}), QRect(0, 0, 800, 600));
+    command.readSelection();
+    ResultsDialog& dialog = command.resultsDialog();
+    dialog.applicationList->setCurrentRow(1);  // "Editor"
+    dialog.sendKeysButton->click();
+    EXPECT_EQ(platform.windows.activated, std::vector<std::uint64_t>{1});
+    EXPECT_EQ(pauses, std::vector<int>{2500});
+    // "a" and "b", each pressed and let go, on the US layout.
+    ASSERT_EQ(platform.keys.events.size(), 4U);
+    EXPECT_EQ(platform.keys.events[0].code, 'A');
+    EXPECT_EQ(platform.keys.events[2].code, 'B');
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(ReadSelectionCommandTest, WithoutWindowListOrKeystrokesNothingIsListedOrTyped) {
+    platform.windowService = nullptr;
+    platform.keyService = nullptr;
+    select(screenWith({zintPicture(ZINT_CODE128, "ABC")}), QRect(0, 0, 800, 600));
+    command.readSelection();
+    ASSERT_EQ(dialogsShown, 1);
+    EXPECT_EQ(command.resultsDialog().applicationList->count(), 0);
+    EXPECT_FALSE(sender.activateTargetWindow("Editor"));
+    sender.typeText("ABC");
+    EXPECT_TRUE(platform.keys.events.empty());
+}
+
+// The results dialog on its own, with recording services.
+class ResultsDialogTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ResultsDialog::Services& services = dialog.services();
+        services.showMessage = [this](QWidget*, const QString& text) {
+            calls.push_back("message " + text.toStdString());
+        };
+        services.reportError = [this](QWidget*, const QString& text) {
+            calls.push_back("error " + text.toStdString());
+        };
+        services.keystrokeDelay = [] { return 250; };
+        services.sleep = [this](int ms) { calls.push_back("sleep " + std::to_string(ms)); };
+        services.activateTargetWindow = [this](const std::string& title) {
+            calls.push_back("activate " + title);
+            return false;
+        };
+        services.typeText = [this](const std::string& text) { calls.push_back("type " + text); };
+        BarcodeData one;
+        one.setText("12+34~{x}");
+        BarcodeData two;
+        two.setText("(Z)");
+        dialog.showReport(BarcodeReport({one, two}), {"Editor", "Terminal"});
+        dialog.show();
+    }
+
+    ResultsDialog dialog;
+    std::vector<std::string> calls;
+};
+
+TEST_F(ResultsDialogTest, SendingWithoutChoiceKeepsTheDialogOpen) {
+    dialog.sendKeysButton->click();
+    EXPECT_EQ(calls, std::vector<std::string>{"message No application selected!"});
+    EXPECT_TRUE(dialog.isVisible());
+}
+
+TEST_F(ResultsDialogTest, SendingActivatesWaitsAndTypesTheTextAsShown) {
+    dialog.applicationList->setCurrentRow(1);
+    dialog.sendKeysButton->click();
+    EXPECT_EQ(calls, (std::vector<std::string>{"activate Terminal", "sleep 250",
+                                               "type 12+34~{x}\r\n(Z)\r\n"}));
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+TEST_F(ResultsDialogTest, ErrorWhileSendingIsReportedAndTheDialogStays) {
+    dialog.services().typeText = [](const std::string&) { throw std::runtime_error("broken"); };
+    dialog.applicationList->setCurrentRow(0);
+    dialog.sendKeysButton->click();
+    EXPECT_EQ(calls, (std::vector<std::string>{"activate Editor", "sleep 250", "error broken"}));
+    EXPECT_TRUE(dialog.isVisible());
+}
+
+TEST_F(ResultsDialogTest, CopyPutsTheTextOnTheClipboardAndCloses) {
+    dialog.copyButton->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "12+34~{x}\r\n(Z)\r\n");
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+}  // namespace
+}  // namespace vorlinde
