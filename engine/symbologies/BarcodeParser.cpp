@@ -77,12 +77,6 @@ void BarcodeParser::reverse() {
     resetReading();
 }
 
-void BarcodeParser::trace(const std::string& message) const {
-    if (debug) {
-        traceMessage(message);
-    }
-}
-
 bool BarcodeParser::calibrate() {
     if (calibrated) {
         return true;

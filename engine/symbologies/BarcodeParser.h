@@ -1,11 +1,13 @@
 #pragma once
 
 #include <array>
+#include <concepts>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "core/EngineTypes.h"
+#include "core/EngineUtil.h"
 
 namespace vorlinde {
 
@@ -42,7 +44,20 @@ class BarcodeParser {
     void appendCharCode(std::int32_t charCode);
     void resetReading();
     void reverse();
-    void trace(const std::string& message) const;
+    // A fixed message, or one that `makeMessage` builds only while debugging: the extra
+    // passes offer thousands of candidates that fail, and joining their messages cost more
+    // than reading them.
+    void trace(std::string_view message) const {
+        if (debug) {
+            traceMessage(message);
+        }
+    }
+    template <std::invocable MakeMessage>
+    void trace(MakeMessage makeMessage) const {
+        if (debug) {
+            traceMessage(makeMessage());
+        }
+    }
 
     bool calibrate();
     void completeTables();

@@ -95,7 +95,7 @@ bool Code128Parser::parse128() {
     const std::string start = readModules(elementsPerCharacter, true, code128::startPatterns());
     const std::int32_t startIndex = indexOfPattern(code128::startPatterns(), start);
     if (startIndex < 0) {
-        trace("Start pattern code 128 not recognized: " + start);
+        trace([&] { return "Start pattern code 128 not recognized: " + start; });
         return false;
     }
     static constexpr CodeSet startSets[] = {CodeSet::A, CodeSet::B, CodeSet::C};
@@ -110,7 +110,7 @@ bool Code128Parser::parse128() {
         state.shiftPending = false;
         const std::int32_t value = indexOfPattern(patterns, modules);
         if (value < 0) {
-            trace("Pattern not recognized: " + modules);
+            trace([&] { return "Pattern not recognized: " + modules; });
             return false;
         }
         // Kept reduced as it grows: only the remainder matters, and a long run of
@@ -126,14 +126,16 @@ bool Code128Parser::parse128() {
     const std::int32_t check = indexOfPattern(patterns, checkModules);
     const std::int32_t computed = state.sum % checkModulus;
     if (check != computed) {
-        trace("Checksum does not match: " + formatInteger(check) + " <> " +
-              formatInteger(computed));
+        trace([&] {
+            return "Checksum does not match: " + formatInteger(check) + " <> " +
+                   formatInteger(computed);
+        });
         return false;
     }
 
     const std::string stop = readModules(stopElements, true, {code128::stopPattern});
     if (stop != code128::stopPattern) {
-        trace("Stop pattern code 128 not recognized: " + stop);
+        trace([&] { return "Stop pattern code 128 not recognized: " + stop; });
         return false;
     }
     return true;

@@ -50,7 +50,7 @@ bool Code25InterleavedParser::readPair(std::string& digits) {
         const std::int32_t row =
             indexInTable10(interleaved25Digits, 1, everySecond(modules, first));
         if (row < 0) {
-            trace("Pattern not recognized: " + modules);
+            trace([&] { return "Pattern not recognized: " + modules; });
             return false;
         }
         digits += interleaved25Digits[static_cast<std::size_t>(row)][0];
@@ -61,7 +61,7 @@ bool Code25InterleavedParser::readPair(std::string& digits) {
 bool Code25InterleavedParser::parse25() {
     const std::string start = readModules(4, true, {startPattern});
     if (start != startPattern) {
-        trace("Start pattern code 25 not recognized: " + start);
+        trace([&] { return "Start pattern code 25 not recognized: " + start; });
         return false;
     }
     std::string digits;
@@ -74,7 +74,7 @@ bool Code25InterleavedParser::parse25() {
     appendText(digits);
     const std::string stop = readModules(3, true, {stopPatternText});
     if (stop != stopPatternText) {
-        trace("Stop pattern code 25 not recognized: " + stop);
+        trace([&] { return "Stop pattern code 25 not recognized: " + stop; });
         return false;
     }
     return true;

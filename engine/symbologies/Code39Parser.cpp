@@ -46,13 +46,13 @@ bool Code39Parser::readFullAsciiPair(const std::string& first) {
     std::string modules;
     const std::int32_t row = readCharacter(modules);
     if (row < 0) {
-        trace("Pattern not recognized: " + modules);
+        trace([&] { return "Pattern not recognized: " + modules; });
         return false;
     }
     const std::string pair = first + characterOf(row);
     const std::int32_t charCode = indexOfPattern(code39::fullAsciiTable(), pair);
     if (charCode < 0) {
-        trace("Pattern not recognized: " + pair);
+        trace([&] { return "Pattern not recognized: " + pair; });
         return false;
     }
     if (charCode >= 32) {
@@ -71,7 +71,7 @@ bool Code39Parser::parse39() {
     const std::string start = readModules(characterElements, true, {code39::startStopPattern});
     readModules(1, true, {"1"});
     if (start != code39::startStopPattern) {
-        trace("Start pattern code 39 not recognized: " + start);
+        trace([&] { return "Start pattern code 39 not recognized: " + start; });
         return false;
     }
     const auto dataEnd = static_cast<std::int32_t>(widths.size()) - trailingElements;
@@ -79,7 +79,7 @@ bool Code39Parser::parse39() {
         std::string modules;
         const std::int32_t row = readCharacter(modules);
         if (row < 0) {
-            trace("Pattern not recognized: " + modules);
+            trace([&] { return "Pattern not recognized: " + modules; });
             return false;
         }
         const std::string character = characterOf(row);
@@ -102,7 +102,7 @@ bool Code39Parser::parse39() {
     }
     const std::string stop = readModules(characterElements, true, {code39::startStopPattern});
     if (stop != code39::startStopPattern) {
-        trace("Stop pattern code 39 not recognized: " + stop);
+        trace([&] { return "Stop pattern code 39 not recognized: " + stop; });
         return false;
     }
     return true;

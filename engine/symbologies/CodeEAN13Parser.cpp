@@ -64,7 +64,7 @@ bool CodeEAN13Parser::checkDigitMatches(const std::string& digits, const std::st
     if (computed == checkDigit) {
         return true;
     }
-    trace("Checksum does not match: " + checkDigit + " <> " + computed);
+    trace([&] { return "Checksum does not match: " + checkDigit + " <> " + computed; });
     return false;
 }
 
@@ -82,7 +82,7 @@ bool CodeEAN13Parser::readLeftHalf(std::string& parity) {
         // The first digit is always odd: its parity is not part of the leading digit.
         row = i > 0 ? indexInTable10(setB, 1, modules) : -1;
         if (row < 0) {
-            trace("Pattern not recognized: " + modules);
+            trace([&] { return "Pattern not recognized: " + modules; });
             return false;
         }
         parity += "B";
@@ -97,7 +97,7 @@ bool CodeEAN13Parser::readHalf(const PatternTable10& set, const VectorString& ca
         const std::string modules = readCharacter(candidates);
         const std::int32_t row = indexInTable10(set, 1, modules);
         if (row < 0) {
-            trace("Pattern not recognized: " + modules);
+            trace([&] { return "Pattern not recognized: " + modules; });
             return false;
         }
         const std::string digit = digitOf(set, row);
@@ -112,7 +112,7 @@ bool CodeEAN13Parser::readHalf(const PatternTable10& set, const VectorString& ca
 bool CodeEAN13Parser::parse13() {
     const std::string start = readGuard(edgeGuardElements);
     if (start != eanEdgeGuard) {
-        trace("Start pattern code EAN 13 not recognized: " + start);
+        trace([&] { return "Start pattern code EAN 13 not recognized: " + start; });
         return false;
     }
     std::string parity;
@@ -121,14 +121,14 @@ bool CodeEAN13Parser::parse13() {
     }
     const std::int32_t firstDigit = indexOfPattern(firstDigitParity(), parity);
     if (firstDigit < 0) {
-        trace("Parity Index is -1 :" + parity);
+        trace([&] { return "Parity Index is -1 :" + parity; });
         return false;
     }
     code = std::string(1, static_cast<char>('0' + firstDigit)) + code;
 
     const std::string centre = readGuard(centreGuardElements);
     if (centre != eanCentreGuard) {
-        trace("Center guard pattern of code EAN 13 not recognized: " + centre);
+        trace([&] { return "Center guard pattern of code EAN 13 not recognized: " + centre; });
         return false;
     }
     if (!readHalf(setC, rightPatterns, digitsPerHalf, true)) {
@@ -136,7 +136,7 @@ bool CodeEAN13Parser::parse13() {
     }
     const std::string end = readGuard(edgeGuardElements);
     if (end != stopPattern) {
-        trace("End pattern code EAN 13 not recognized: " + end);
+        trace([&] { return "End pattern code EAN 13 not recognized: " + end; });
         return false;
     }
     return true;

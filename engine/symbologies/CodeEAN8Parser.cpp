@@ -22,7 +22,7 @@ bool CodeEAN8Parser::parse() {
 bool CodeEAN8Parser::parse8() {
     const std::string start = readGuard(3);
     if (start != eanEdgeGuard) {
-        trace("Start pattern code EAN 8 not recognized: " + start);
+        trace([&] { return "Start pattern code EAN 8 not recognized: " + start; });
         return false;
     }
     if (!readHalf(setA, leftPatterns, digitsPerHalf, false)) {
@@ -30,7 +30,7 @@ bool CodeEAN8Parser::parse8() {
     }
     const std::string centre = readGuard(5);
     if (centre != eanCentreGuard) {
-        trace("Center guard pattern of code EAN 8 not recognized: " + centre);
+        trace([&] { return "Center guard pattern of code EAN 8 not recognized: " + centre; });
         return false;
     }
     if (!readHalf(setC, rightPatterns, digitsPerHalf, true)) {
@@ -38,7 +38,7 @@ bool CodeEAN8Parser::parse8() {
     }
     const std::string end = readGuard(3);
     if (end != stopPattern) {
-        trace("End pattern code EAN 8 not recognized: " + end);
+        trace([&] { return "End pattern code EAN 8 not recognized: " + end; });
         return false;
     }
     return true;

@@ -29,7 +29,7 @@ bool CodeUPCAParser::parse() {
 bool CodeUPCAParser::parseUPCA() {
     const std::string start = readGuard(3);
     if (start != eanEdgeGuard) {
-        trace("Start pattern code UPCA not recognized: " + start);
+        trace([&] { return "Start pattern code UPCA not recognized: " + start; });
         return false;
     }
     if (!readHalf(upcaLeftSet, upcaLeftPatterns, digitsPerHalf, false)) {
@@ -37,7 +37,7 @@ bool CodeUPCAParser::parseUPCA() {
     }
     const std::string centre = readGuard(5);
     if (centre != eanCentreGuard) {
-        trace("Center guard pattern of code UPCA not recognized: " + centre);
+        trace([&] { return "Center guard pattern of code UPCA not recognized: " + centre; });
         return false;
     }
     if (!readHalf(upcaRightSet, upcaRightPatterns, digitsPerHalf, true)) {
@@ -45,7 +45,7 @@ bool CodeUPCAParser::parseUPCA() {
     }
     const std::string end = readGuard(3);
     if (end != stopPattern) {
-        trace("End pattern code UPCA not recognized: " + end);
+        trace([&] { return "End pattern code UPCA not recognized: " + end; });
         return false;
     }
     return true;

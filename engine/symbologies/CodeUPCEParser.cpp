@@ -61,7 +61,7 @@ bool CodeUPCEParser::readDigits(std::string& parity) {
         }
         row = indexInTable10(upceEvenSet, 1, modules);
         if (row < 0) {
-            trace("Pattern not recognized: " + modules);
+            trace([&] { return "Pattern not recognized: " + modules; });
             return false;
         }
         parity += "E";
@@ -73,7 +73,7 @@ bool CodeUPCEParser::readDigits(std::string& parity) {
 bool CodeUPCEParser::parseUPCE() {
     const std::string start = readGuard(3);
     if (start != eanEdgeGuard) {
-        trace("Start pattern code UPCE not recognized: " + start);
+        trace([&] { return "Start pattern code UPCE not recognized: " + start; });
         return false;
     }
     std::string parity;
@@ -88,13 +88,13 @@ bool CodeUPCEParser::parseUPCE() {
         check = indexOfPattern(upceParity1(), parity);
     }
     if (check < 0) {
-        trace("Parity not recognized: " + parity);
+        trace([&] { return "Parity not recognized: " + parity; });
         return false;
     }
     // The end guard's last bar is not read.
     const std::string guard = readGuard(5);
     if (guard != eanCentreGuard) {
-        trace("Stop guard pattern of code UPCE not recognized: " + guard);
+        trace([&] { return "Stop guard pattern of code UPCE not recognized: " + guard; });
         return false;
     }
     // The left half and centre guard of an EAN-13 or UPC-A symbol look exactly like a whole
@@ -102,8 +102,10 @@ bool CodeUPCEParser::parseUPCE() {
     // last bar is such a longer symbol, and reading its first half would be a misread.
     const std::size_t following = widths.size() - static_cast<std::size_t>(position);
     if (following > elementsAfterLastGuard) {
-        trace("Elements after the stop guard of code UPCE: " +
-              formatInteger(static_cast<std::int32_t>(following - 1)));
+        trace([&] {
+            return "Elements after the stop guard of code UPCE: " +
+                   formatInteger(static_cast<std::int32_t>(following - 1));
+        });
         return false;
     }
     const std::string tenDigits = expand(code);
@@ -111,7 +113,7 @@ bool CodeUPCEParser::parseUPCE() {
     // The check runs over the number system and the ten digits; a mismatch is a misread.
     const std::string computed = UPCEANCheck(numberSystem + tenDigits);
     if (computed != checkDigit) {
-        trace("Checksum does not match: " + computed + " <> " + checkDigit);
+        trace([&] { return "Checksum does not match: " + computed + " <> " + checkDigit; });
         return false;
     }
     code = tenDigits + checkDigit;
