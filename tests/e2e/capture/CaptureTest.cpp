@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "RootPicture.h"
-#include "XvfbDisplay.h"
+#include "XSession.h"
 #include "app/ImageView.h"
 #include "app/MainScreen.h"
 #include "platform/x11/QtScreenCapture.h"
@@ -67,17 +67,19 @@ TEST_F(CaptureTest, AHiddenMainScreenIsNotInTheNextCapture) {
 // The test brings its own X server with a known picture on its screen.
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
-    vorlinde::XvfbDisplay display(vorlinde::ScreenSize);
-    if (!display.isRunning()) {
-        fprintf(stderr, "Xvfb did not start\n");
+    const vorlinde::XSession session(vorlinde::XSession::Options{
+        vorlinde::ScreenSize.width(), vorlinde::ScreenSize.height(), false, false});
+    if (!session.ready()) {
+        fprintf(stderr, "%s\n", session.error().c_str());
         return 1;
     }
-    if (!vorlinde::RootPicture::show(display.name(),
+    const QString display = QString::fromStdString(session.displayName());
+    if (!vorlinde::RootPicture::show(display,
                                      vorlinde::RootPicture::pattern(vorlinde::ScreenSize))) {
-        fprintf(stderr, "cannot draw on %s\n", qPrintable(display.name()));
+        fprintf(stderr, "cannot draw on %s\n", qPrintable(display));
         return 1;
     }
-    qputenv("DISPLAY", display.name().toLocal8Bit());
+    qputenv("DISPLAY", display.toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "xcb");
     int result = 0;
     {

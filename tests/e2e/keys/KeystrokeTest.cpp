@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "TestWindows.h"
-#include "XvfbSession.h"
+#include "XSession.h"
 #include "app/logic/SendKeysInterpreter.h"
 #include "app/logic/TargetWindowActivator.h"
 #include "platform/x11/X11KeyEventSink.h"
@@ -38,11 +38,9 @@ std::string readFile(const std::filesystem::path& path) {
 class KeystrokeTest : public ::testing::TestWithParam<std::string> {
   protected:
     void SetUp() override {
-        session = std::make_unique<XvfbSession>(true);
-        ASSERT_FALSE(session->displayName().empty()) << "no X server";
-        ASSERT_EQ(session->run({VORLINDE_SETXKBMAP_PROGRAM, "-display", session->displayName(),
-                                "-layout", GetParam()}),
-                  0);
+        session = std::make_unique<XSession>(XSession::Options{1280, 800, true, false});
+        ASSERT_TRUE(session->ready()) << session->error();
+        ASSERT_TRUE(session->setKeyboardLayout(GetParam()));
         char pattern[] = "/tmp/vorlinde-keys-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         folder = pattern;
@@ -84,7 +82,7 @@ class KeystrokeTest : public ::testing::TestWithParam<std::string> {
         EXPECT_EQ(readFile(output), expected);
     }
 
-    std::unique_ptr<XvfbSession> session;
+    std::unique_ptr<XSession> session;
     Display* display = nullptr;
     std::filesystem::path folder;
     std::filesystem::path output;

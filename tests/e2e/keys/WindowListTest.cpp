@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "TestWindows.h"
-#include "XvfbSession.h"
+#include "XSession.h"
 #include "app/logic/RunningApplications.h"
 #include "app/logic/TargetWindowActivator.h"
 #include "platform/x11/X11WindowList.h"
@@ -26,8 +26,8 @@ bool listed(X11WindowList& windows, const std::string& title) {
 class X11WindowListTest : public ::testing::TestWithParam<bool> {
   protected:
     void SetUp() override {
-        session = std::make_unique<XvfbSession>(GetParam());
-        ASSERT_FALSE(session->displayName().empty()) << "no X server";
+        session = std::make_unique<XSession>(XSession::Options{1280, 800, GetParam(), false});
+        ASSERT_TRUE(session->ready()) << session->error();
         display = XOpenDisplay(session->displayName().c_str());
         ASSERT_NE(display, nullptr);
         windows = std::make_unique<X11WindowList>(display);
@@ -40,7 +40,7 @@ class X11WindowListTest : public ::testing::TestWithParam<bool> {
         }
     }
 
-    std::unique_ptr<XvfbSession> session;
+    std::unique_ptr<XSession> session;
     Display* display = nullptr;
     std::unique_ptr<X11WindowList> windows;
 };

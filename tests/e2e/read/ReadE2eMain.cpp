@@ -1,20 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
 #include "ReadE2eSession.h"
-#include "XvfbSession.h"
+#include "XSession.h"
 
 namespace vorlinde {
 namespace {
 
-std::unique_ptr<XvfbSession> session;
+std::unique_ptr<XSession> session;
 
 }  // namespace
 
-XvfbSession& readE2eSession() {
+XSession& readE2eSession() {
     return *session;
 }
 
@@ -27,8 +28,10 @@ int main(int argc, char* argv[]) {
     if (GTEST_FLAG_GET(list_tests)) {
         return RUN_ALL_TESTS();
     }
-    vorlinde::session = std::make_unique<vorlinde::XvfbSession>(true);
-    if (vorlinde::session->displayName().empty()) {
+    vorlinde::session =
+        std::make_unique<vorlinde::XSession>(vorlinde::XSession::Options{1280, 800, true, false});
+    if (!vorlinde::session->ready()) {
+        fprintf(stderr, "%s\n", vorlinde::session->error().c_str());
         return 1;
     }
     setenv("DISPLAY", vorlinde::session->displayName().c_str(), 1);

@@ -2,9 +2,9 @@
 
 namespace vorlinde {
 
-class XvfbSession;
+class XSession;
 
 // The X server of this test program, started before the application object.
-XvfbSession& readE2eSession();
+XSession& readE2eSession();
 
 }  // namespace vorlinde

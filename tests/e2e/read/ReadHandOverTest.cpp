@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "ReadE2eSession.h"
-#include "XvfbSession.h"
+#include "XSession.h"
 #include "app/ImageView.h"
 #include "app/MainScreen.h"
 #include "app/ReadSelectionCommand.h"
@@ -110,10 +110,8 @@ QImage screenWith(const std::vector<QImage>& symbols) {
 class SendIntoTargetTest : public ::testing::TestWithParam<std::string> {
   protected:
     void SetUp() override {
-        XvfbSession& session = readE2eSession();
-        ASSERT_EQ(session.run({VORLINDE_SETXKBMAP_PROGRAM, "-display", session.displayName(),
-                               "-layout", GetParam()}),
-                  0);
+        XSession& session = readE2eSession();
+        ASSERT_TRUE(session.setKeyboardLayout(GetParam()));
         ASSERT_TRUE(folder.isValid());
         output = folder.filePath(QStringLiteral("received.txt"));
         target =

@@ -124,8 +124,7 @@ TEST_F(ShellTest, HotkeyFollowsItsLetterToAnotherLayout) {
     ASSERT_TRUE(mainScreenHides());
 
     const unsigned int usKey = desktop->keycodeOf(XK_z);
-    desktop->run(QStringLiteral("setxkbmap"),
-                 {QStringLiteral("-display"), desktop->displayName(), QStringLiteral("de")});
+    ASSERT_TRUE(desktop->setKeyboardLayout(QStringLiteral("de")));
     ASSERT_TRUE(X11Desktop::waitFor([&] { return desktop->keycodeOf(XK_z) != usKey; }));
     EXPECT_TRUE(pressUntilMainScreenShows(QStringLiteral("ctrl+z")));
 }

@@ -1,18 +1,11 @@
 #include "X11Desktop.h"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QThread>
 #include <algorithm>
-#include <cstdio>
-#include <string>
 
 // Xlib last: its macros collide with Qt's names.
 #include <X11/Xatom.h>
@@ -54,34 +47,20 @@ std::vector<unsigned long> atomList(Display* display, Window window, const char*
 
 }  // namespace
 
-X11Desktop::X11Desktop(bool withTray) {
+X11Desktop::X11Desktop(bool withTray)
+    : session_(XSession::Options{1024, 768, true, withTray}),
+      displayName_(QString::fromStdString(session_.displayName())) {
     QDir(home_.path()).mkpath(QStringLiteral("config"));
     QDir(home_.path()).mkpath(QStringLiteral("run"));
     QFile::setPermissions(home_.filePath(QStringLiteral("run")),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    server_ = startServer();
-    if (server_ < 0) {
+    if (!session_.ready()) {
+        error_ = QString::fromStdString(session_.error());
         return;
     }
     display_ = XOpenDisplay(displayName_.toLocal8Bit().constData());
     if (display_ == nullptr) {
         error_ = QStringLiteral("cannot open display ") + displayName_;
-        return;
-    }
-    start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-    if (!waitForWindowManager()) {
-        error_ = QStringLiteral("openbox did not start");
-        return;
-    }
-    if (withTray) {
-        start(QStringLiteral("trayer"),
-              {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
-               QStringLiteral("right"), QStringLiteral("--widthtype"), QStringLiteral("pixel"),
-               QStringLiteral("--width"), QStringLiteral("120"), QStringLiteral("--height"),
-               QStringLiteral("24")});
-        if (!waitForTray()) {
-            error_ = QStringLiteral("trayer did not start");
-        }
     }
 }
 
@@ -99,58 +78,6 @@ X11Desktop::~X11Desktop() {
     if (display_ != nullptr) {
         XCloseDisplay(display_);
     }
-    if (server_ > 0) {
-        kill(server_, SIGTERM);
-        waitpid(server_, nullptr, 0);
-    }
-}
-
-pid_t X11Desktop::startServer() {
-    // Xvfb picks a free display number and writes it to the pipe when it is ready.
-    int pipeFds[2];
-    if (pipe(pipeFds) != 0) {
-        error_ = QStringLiteral("pipe failed");
-        return -1;
-    }
-    const pid_t child = fork();
-    if (child == 0) {
-        close(pipeFds[0]);
-        const std::string fd = std::to_string(pipeFds[1]);
-        const int devNull = open("/dev/null", O_WRONLY);
-        dup2(devNull, STDERR_FILENO);
-        dup2(devNull, STDOUT_FILENO);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-noreset",
-               "-nolisten", "tcp", static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(pipeFds[1]);
-    std::string number;
-    char c = 0;
-    while (read(pipeFds[0], &c, 1) == 1 && c != '\n') {
-        number += c;
-    }
-    close(pipeFds[0]);
-    if (child < 0 || number.empty()) {
-        error_ = QStringLiteral("Xvfb did not start (is it installed?)");
-        if (child > 0) {
-            kill(child, SIGTERM);
-            waitpid(child, nullptr, 0);
-        }
-        return -1;
-    }
-    displayName_ = QStringLiteral(":") + QString::fromStdString(number);
-    return child;
-}
-
-bool X11Desktop::waitForWindowManager() {
-    return waitFor([this] {
-        return !atomList(display_, DefaultRootWindow(display_), "_NET_SUPPORTING_WM_CHECK").empty();
-    });
-}
-
-bool X11Desktop::waitForTray() {
-    const Atom selection = XInternAtom(display_, "_NET_SYSTEM_TRAY_S0", False);
-    return waitFor([this, selection] { return XGetSelectionOwner(display_, selection) != None; });
 }
 
 QProcessEnvironment X11Desktop::environment() const {

@@ -12,12 +12,14 @@
 #include <memory>
 #include <vector>
 
+#include "XSession.h"
+
 struct _XDisplay;
 
 namespace vorlinde::e2e {
 
-// A private desktop for one test: Xvfb on a display number of its own, a window manager,
-// a tray when asked for, a fresh home folder, and the programs under test on it.
+// A private desktop for one test: an X session with a window manager and, when asked for, a
+// tray; a fresh home folder, and the programs under test on it.
 class X11Desktop {
   public:
     explicit X11Desktop(bool withTray);
@@ -42,6 +44,10 @@ class X11Desktop {
     // Runs a program to its end and returns its standard output.
     QString run(const QString& program, const QStringList& arguments);
 
+    // Switches the keyboard to the layout ("de"); false when it fails.
+    bool setKeyboardLayout(const QString& layout) {
+        return session_.setKeyboardLayout(layout.toStdString());
+    }
     // Presses a combination through XTest ("ctrl+w").
     void key(const QString& combination);
 
@@ -61,12 +67,8 @@ class X11Desktop {
     static bool waitFor(const std::function<bool()>& condition, int milliseconds = 10000);
 
   private:
-    pid_t startServer();
-    bool waitForWindowManager();
-    bool waitForTray();
-
     QTemporaryDir home_;
-    pid_t server_ = -1;
+    XSession session_;
     QString displayName_;
     _XDisplay* display_ = nullptr;
     QString error_;

@@ -6,7 +6,7 @@
 
 #include "UserFlowFixture.h"
 #include "UserFlowSession.h"
-#include "XvfbSession.h"
+#include "XSession.h"
 #include "app/SettingsDialog.h"
 
 namespace vorlinde {

@@ -15,7 +15,7 @@
 #include <thread>
 
 #include "UserFlowSession.h"
-#include "XvfbSession.h"
+#include "XSession.h"
 #include "app/GuideDialog.h"
 #include "app/ImageView.h"
 #include "app/MainScreen.h"
@@ -58,7 +58,7 @@ void UserFlowFixture::TearDown() {
             QApplication::activeModalWidget()->close();
         }
     });
-    XvfbSession& desktop = userFlowSession().desktop;
+    XSession& desktop = userFlowSession().desktop;
     desktop.stop(viewer_);
     desktop.stop(target_);
     setKeyboardLayout("us");
@@ -85,10 +85,7 @@ MainScreen& UserFlowFixture::mainScreen() {
 }
 
 void UserFlowFixture::setKeyboardLayout(const std::string& layout) {
-    XvfbSession& desktop = userFlowSession().desktop;
-    ASSERT_EQ(desktop.run({VORLINDE_SETXKBMAP_PROGRAM, "-display", desktop.displayName(), "-layout",
-                           layout}),
-              0);
+    ASSERT_TRUE(userFlowSession().desktop.setKeyboardLayout(layout));
 }
 
 void UserFlowFixture::closeGuideOnFirstStart() {

@@ -8,18 +8,14 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <atomic>
-#include <chrono>
 #include <memory>
 #include <thread>
 
 #include "GuiThread.h"
 #include "UserFlowSession.h"
-#include "XvfbSession.h"
+#include "XSession.h"
 #include "app/VorlindeApplication.h"
 #include "platform/factory/PlatformFactory.h"
-
-// Xlib last: its macros collide with Qt's names.
-#include <X11/Xlib.h>
 
 namespace vorlinde {
 namespace {
@@ -45,22 +41,6 @@ void makeHome(const QString& home) {
     unsetenv("XDG_CURRENT_DESKTOP");
 }
 
-bool waitForTray(const std::string& displayName) {
-    Display* display = XOpenDisplay(displayName.c_str());
-    if (display == nullptr) {
-        return false;
-    }
-    const Atom selection = XInternAtom(display, "_NET_SYSTEM_TRAY_S0", False);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-    bool owned = false;
-    while (!owned && std::chrono::steady_clock::now() < deadline) {
-        owned = XGetSelectionOwner(display, selection) != None;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    XCloseDisplay(display);
-    return owned;
-}
-
 }  // namespace
 
 UserFlowSession& userFlowSession() {
@@ -82,15 +62,9 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     makeHome(home.path());
-    XvfbSession desktop(true);
-    if (desktop.displayName().empty()) {
-        fprintf(stderr, "Xvfb or openbox did not start\n");
-        return 1;
-    }
-    desktop.start({VORLINDE_TRAYER_PROGRAM, "--edge", "top", "--align", "right", "--widthtype",
-                   "pixel", "--width", "120", "--height", "24"});
-    if (!waitForTray(desktop.displayName())) {
-        fprintf(stderr, "trayer did not start\n");
+    XSession desktop(XSession::Options{1280, 800, true, true});
+    if (!desktop.ready()) {
+        fprintf(stderr, "%s\n", desktop.error().c_str());
         return 1;
     }
     setenv("DISPLAY", desktop.displayName().c_str(), 1);

@@ -1,6 +1,5 @@
-#include "XvfbSession.h"
+#include "XSession.h"
 
-#include <X11/Xlib.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -14,6 +13,9 @@
 
 #include "platform/x11/X11WindowList.h"
 
+// Xlib last: its macros collide with other names.
+#include <X11/Xlib.h>
+
 extern char** environ;
 
 namespace vorlinde {
@@ -21,6 +23,7 @@ namespace {
 
 constexpr int SERVER_START_TIMEOUT_MS = 15000;
 constexpr std::chrono::seconds WINDOW_MANAGER_TIMEOUT{15};
+constexpr std::chrono::seconds TRAY_TIMEOUT{15};
 
 pid_t spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& env) {
     std::vector<char*> argv;
@@ -57,27 +60,35 @@ void endProcess(pid_t process) {
 
 }  // namespace
 
-XvfbSession::XvfbSession(bool withWindowManager) {
-    if (!startServer()) {
-        displayName_.clear();
+XSession::XSession(const Options& options) {
+    if (!startServer(options)) {
+        error_ = "Xvfb did not start";
         return;
     }
-    if (withWindowManager) {
+    if (options.windowManager) {
         const pid_t manager = start({VORLINDE_OPENBOX_PROGRAM, "--sm-disable"});
         if (manager < 0 || !waitForWindowManager()) {
-            displayName_.clear();
+            error_ = "openbox did not start";
+            return;
+        }
+    }
+    if (options.tray) {
+        const pid_t tray = start({VORLINDE_TRAYER_PROGRAM, "--edge", "top", "--align", "right",
+                                  "--widthtype", "pixel", "--width", "120", "--height", "24"});
+        if (tray < 0 || !waitForTray()) {
+            error_ = "trayer did not start";
         }
     }
 }
 
-XvfbSession::~XvfbSession() {
+XSession::~XSession() {
     for (auto it = programs_.rbegin(); it != programs_.rend(); ++it) {
         endProcess(*it);
     }
     endProcess(server_);
 }
 
-pid_t XvfbSession::start(const std::vector<std::string>& arguments) {
+pid_t XSession::start(const std::vector<std::string>& arguments) {
     const pid_t process = spawn(arguments, environment());
     if (process > 0) {
         programs_.push_back(process);
@@ -85,7 +96,7 @@ pid_t XvfbSession::start(const std::vector<std::string>& arguments) {
     return process;
 }
 
-int XvfbSession::run(const std::vector<std::string>& arguments) {
+int XSession::run(const std::vector<std::string>& arguments) {
     const pid_t process = spawn(arguments, environment());
     int status = 0;
     if (process < 0 || waitpid(process, &status, 0) != process || !WIFEXITED(status)) {
@@ -94,19 +105,21 @@ int XvfbSession::run(const std::vector<std::string>& arguments) {
     return WEXITSTATUS(status);
 }
 
-void XvfbSession::stop(pid_t process) {
+void XSession::stop(pid_t process) {
     endProcess(process);
     programs_.erase(std::remove(programs_.begin(), programs_.end(), process), programs_.end());
 }
 
 // Xvfb picks a free display number and writes it to the descriptor named by -displayfd.
-bool XvfbSession::startServer() {
+bool XSession::startServer(const Options& options) {
     int channel[2];
     if (pipe(channel) != 0) {
         return false;
     }
+    const std::string screen =
+        std::to_string(options.width) + "x" + std::to_string(options.height) + "x24";
     server_ = spawn({VORLINDE_XVFB_PROGRAM, "-displayfd", std::to_string(channel[1]), "-screen",
-                     "0", "1280x800x24", "-nolisten", "tcp", "-noreset"},
+                     "0", screen, "-nolisten", "tcp", "-noreset"},
                     environment());
     close(channel[1]);
     std::string number;
@@ -128,7 +141,7 @@ bool XvfbSession::startServer() {
 
 // The manager announces itself before it is ready to manage windows; a window mapped
 // in between stays unmanaged. Ready means: a probe window gets managed.
-bool XvfbSession::waitForWindowManager() {
+bool XSession::waitForWindowManager() {
     Display* display = XOpenDisplay(displayName_.c_str());
     if (display == nullptr) {
         return false;
@@ -163,9 +176,30 @@ bool XvfbSession::waitForWindowManager() {
     return running;
 }
 
+bool XSession::setKeyboardLayout(const std::string& layout) {
+    return run({VORLINDE_SETXKBMAP_PROGRAM, "-display", displayName_, "-layout", layout}) == 0;
+}
+
+// The tray announces itself by owning the selection of screen 0's tray.
+bool XSession::waitForTray() {
+    Display* display = XOpenDisplay(displayName_.c_str());
+    if (display == nullptr) {
+        return false;
+    }
+    const Atom selection = XInternAtom(display, "_NET_SYSTEM_TRAY_S0", False);
+    const auto deadline = std::chrono::steady_clock::now() + TRAY_TIMEOUT;
+    bool owned = false;
+    while (!owned && std::chrono::steady_clock::now() < deadline) {
+        owned = XGetSelectionOwner(display, selection) != None;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    XCloseDisplay(display);
+    return owned;
+}
+
 // The test's environment with this display, Qt on X, and quiet leak checks in the
 // programs started (their exit is forced, not tested).
-std::vector<std::string> XvfbSession::environment() const {
+std::vector<std::string> XSession::environment() const {
     std::vector<std::string> result;
     for (char** entry = environ; *entry != nullptr; ++entry) {
         const std::string text(*entry);
