@@ -172,26 +172,49 @@ bool X11Hotkey::grab(Binding& binding) {
 }
 
 void X11Hotkey::ungrab(Binding& binding) {
-    if (binding.keycode == 0) {
-        return;
-    }
-    for (const unsigned int locks : lockCombinations(binding.numLockMask)) {
-        XUngrabKey(display_, static_cast<int>(binding.keycode), binding.modifiers | locks, root_);
-    }
+    release(binding, Binding{});
     binding.keycode = 0;
     binding.held = false;
 }
 
+void X11Hotkey::release(const Binding& old, const Binding& kept) {
+    if (old.keycode == 0) {
+        return;
+    }
+    const auto keptLocks = lockCombinations(kept.numLockMask);
+    for (const unsigned int locks : lockCombinations(old.numLockMask)) {
+        const bool stillHeld = kept.keycode == old.keycode && kept.modifiers == old.modifiers &&
+                               std::ranges::find(keptLocks, locks) != keptLocks.end();
+        if (!stillHeld) {
+            XUngrabKey(display_, static_cast<int>(old.keycode), old.modifiers | locks, root_);
+        }
+    }
+}
+
 void X11Hotkey::regrabAll() {
     for (auto& [identifier, binding] : bindings_) {
-        ungrab(binding);
-    }
-    XSync(display_, False);
-    for (auto& [identifier, binding] : bindings_) {
-        if (!grab(binding)) {
+        if (!regrab(binding)) {
             qWarning("The hotkey could not be grabbed again after the keyboard changed");
         }
     }
+    XSync(display_, False);
+}
+
+bool X11Hotkey::regrab(Binding& binding) {
+    if (binding.keycode != 0 && keycodeFor(binding.keysym) == binding.keycode &&
+        numLockMask() == binding.numLockMask) {
+        return true;
+    }
+    // The new place is taken before the old one is given up, so that no press falls between.
+    Binding moved = binding;
+    moved.held = false;
+    if (!grab(moved)) {
+        ungrab(binding);
+        return false;
+    }
+    release(binding, moved);
+    binding = moved;
+    return true;
 }
 
 unsigned int X11Hotkey::keycodeFor(unsigned long keysym) const {

@@ -16,6 +16,9 @@ namespace vorlinde {
 // X server that Qt uses. Each combination is grabbed with every state of CapsLock and
 // NumLock, because the server compares the lock modifiers too, and grabbed again whenever
 // the keyboard mapping changes, since a layout switch can move a letter to another key.
+// A grab is never given up while its key stays: the server announces a new keyboard for
+// every layout switch and whenever another device (XTest among them) starts typing, and a
+// press that came while the grab was away would reach the focused window instead.
 class X11Hotkey : public QObject, public Hotkey {
     Q_OBJECT
 
@@ -41,7 +44,11 @@ class X11Hotkey : public QObject, public Hotkey {
 
     bool grab(Binding& binding);
     void ungrab(Binding& binding);
+    // Releases the grabs of `old` that `kept` does not hold too.
+    void release(const Binding& old, const Binding& kept);
     void regrabAll();
+    // Follows the binding's keysym to where the keyboard has it now.
+    bool regrab(Binding& binding);
     void processEvents();
     void dispatch(_XEvent& event);
     void drainLater();

@@ -26,16 +26,14 @@ class ShellTest : public testing::Test {
 
     QProcess& startVorlinde() { return desktop->start(QStringLiteral(VORLINDE_EXECUTABLE)); }
 
-    // Presses the combination until the main screen answers: the first presses may come
-    // before the program has registered its hotkey. (Probing the grab from here instead
-    // would hold the combination for a moment and could make the registration fail.)
-    bool pressUntilMainScreenShows(const QString& combination) {
-        return X11Desktop::waitFor(
-            [&] {
-                desktop->key(combination);
-                return X11Desktop::waitFor([this] { return mainScreenVisible(); }, 700);
-            },
-            15000);
+    // Presses the combination once the program holds it, and waits for the main screen.
+    bool pressWhenHeld(const QString& combination, unsigned long keysym) {
+        if (!desktop->waitForCtrlGrab(keysym)) {
+            ADD_FAILURE() << "nobody grabbed " << combination.toStdString();
+            return false;
+        }
+        desktop->key(combination);
+        return X11Desktop::waitFor([this] { return mainScreenVisible(); });
     }
 
     bool mainScreenVisible() { return !desktop->visibleWindows(kMainScreen).empty(); }
@@ -84,7 +82,7 @@ TEST_F(ShellTest, FirstStartShowsTheGuideThenSitsInTheTrayAndCapturesOnCtrlW) {
         X11Desktop::waitFor([this] { return desktop->readConfig().contains("StartupHelp=1"); }));
     EXPECT_FALSE(mainScreenVisible()) << "it starts in the tray";
 
-    ASSERT_TRUE(pressUntilMainScreenShows(QStringLiteral("ctrl+w")));
+    ASSERT_TRUE(pressWhenHeld(QStringLiteral("ctrl+w"), XK_w));
     EXPECT_TRUE(mainScreenShownMaximised());
     EXPECT_TRUE(showsTheCapture());
 }
@@ -103,7 +101,7 @@ TEST_P(ShellHotkeyLocks, HotkeyWorksWhateverLocksAreOn) {
     for (const QString& lock : GetParam().locks) {
         desktop->key(lock);
     }
-    EXPECT_TRUE(pressUntilMainScreenShows(QStringLiteral("ctrl+w")));
+    EXPECT_TRUE(pressWhenHeld(QStringLiteral("ctrl+w"), XK_w));
     EXPECT_TRUE(mainScreenShownMaximised());
 }
 
@@ -119,14 +117,14 @@ TEST_F(ShellTest, HotkeyFollowsItsLetterToAnotherLayout) {
     // Z and Y trade places between the US and the German layout.
     desktop->writeConfig("[General]\nShortcut=Ctrl+Z\nKeyDelay=1000\nBarcodes=97\nStartupHelp=0\n");
     startVorlinde();
-    ASSERT_TRUE(pressUntilMainScreenShows(QStringLiteral("ctrl+z")));
+    ASSERT_TRUE(pressWhenHeld(QStringLiteral("ctrl+z"), XK_z));
     desktop->key(QStringLiteral("Escape"));
     ASSERT_TRUE(mainScreenHides());
 
     const unsigned int usKey = desktop->keycodeOf(XK_z);
     ASSERT_TRUE(desktop->setKeyboardLayout(QStringLiteral("de")));
     ASSERT_TRUE(X11Desktop::waitFor([&] { return desktop->keycodeOf(XK_z) != usKey; }));
-    EXPECT_TRUE(pressUntilMainScreenShows(QStringLiteral("ctrl+z")));
+    EXPECT_TRUE(pressWhenHeld(QStringLiteral("ctrl+z"), XK_z));
 }
 
 TEST_F(ShellTest, CombinationHeldElsewhereIsReportedAndTheRestWorks) {
@@ -154,7 +152,7 @@ TEST_F(ShellTest, ClosingTheMainScreenReleasesTheHotkeyAndEnds) {
     startDesktop(true);
     desktop->writeConfig("[General]\nStartupHelp=0\n");
     QProcess& vorlinde = startVorlinde();
-    ASSERT_TRUE(pressUntilMainScreenShows(QStringLiteral("ctrl+w")));
+    ASSERT_TRUE(pressWhenHeld(QStringLiteral("ctrl+w"), XK_w));
     EXPECT_FALSE(combinationIsFree(desktop->displayName(), XK_w, ControlMask));
 
     desktop->requestClose(desktop->visibleWindows(kMainScreen).front());

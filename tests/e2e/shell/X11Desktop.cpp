@@ -61,6 +61,11 @@ X11Desktop::X11Desktop(bool withTray)
     display_ = XOpenDisplay(displayName_.toLocal8Bit().constData());
     if (display_ == nullptr) {
         error_ = QStringLiteral("cannot open display ") + displayName_;
+        return;
+    }
+    grabs_ = std::make_unique<RequestRecorder>(session_.displayName());
+    if (!grabs_->ready()) {
+        error_ = QStringLiteral("the X server records no requests (RECORD extension)");
     }
 }
 
@@ -135,6 +140,13 @@ QString X11Desktop::run(const QString& program, const QStringList& arguments) {
     process.start(program, arguments);
     process.waitForFinished(10000);
     return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+bool X11Desktop::waitForCtrlGrab(unsigned long keysym) {
+    return waitFor([this, keysym] {
+        grabs_->collect();
+        return grabs_->ctrlGrabsOf(keycodeOf(keysym)) == 4;
+    });
 }
 
 void X11Desktop::key(const QString& combination) {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "RequestRecorder.h"
 #include "XSession.h"
 
 struct _XDisplay;
@@ -48,6 +49,9 @@ class X11Desktop {
     bool setKeyboardLayout(const QString& layout) {
         return session_.setKeyboardLayout(layout.toStdString());
     }
+    // Waits until a program holds Ctrl with the key that gives the keysym now, whatever the
+    // state of CapsLock and NumLock: a hotkey that is ready for a press.
+    bool waitForCtrlGrab(unsigned long keysym);
     // Presses a combination through XTest ("ctrl+w").
     void key(const QString& combination);
 
@@ -71,6 +75,8 @@ class X11Desktop {
     XSession session_;
     QString displayName_;
     _XDisplay* display_ = nullptr;
+    // Every key grab requested on this desktop since it started.
+    std::unique_ptr<RequestRecorder> grabs_;
     QString error_;
     std::vector<std::unique_ptr<QProcess>> programs_;
 };

@@ -185,12 +185,9 @@ bool UserFlowFixture::waitForWindow(const std::function<QWidget*()>& widget, int
 
 void UserFlowFixture::captureWithHotkey() {
     const auto shownAndActive = []() -> QWidget* { return &mainScreen(); };
+    // One press: the application holds its grab from its start on, through every keyboard
+    // change, XTest's first keystroke and the layout switches of the tests among them.
     hands->pressCombination({"Control_L", "w"});
-    // On a heavily loaded machine a press can go by unseen; a user would press again.
-    if (!waitForWindow(shownAndActive, kWaitMilliseconds / 2) &&
-        !onGui<bool>([] { return mainScreen().isVisible(); })) {
-        hands->pressCombination({"Control_L", "w"});
-    }
     ASSERT_TRUE(waitForWindow(shownAndActive))
         << "Ctrl+W did not show the main screen (shown: "
         << onGui<bool>([] { return mainScreen().isVisible(); })
