@@ -10,9 +10,8 @@
 #include <thread>
 #include <vector>
 
-#include "HotkeyE2eSession.h"
 #include "RequestRecorder.h"
-#include "XSession.h"
+#include "XSessionTestRun.h"
 #include "platform/x11/X11Hotkey.h"
 #include "platform/x11/X11KeysymLookup.h"
 
@@ -51,7 +50,7 @@ class HotkeyGrabTest : public testing::Test {
         }
     }
 
-    static XSession& session() { return hotkeyE2eSession(); }
+    static XSession& session() { return XSessionTestRun::session(); }
 
     void setLayout(const std::string& layout) { ASSERT_TRUE(session().setKeyboardLayout(layout)); }
 

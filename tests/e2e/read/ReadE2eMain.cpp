@@ -1,47 +1,14 @@
-#include <gtest/gtest.h>
-
 #include <QApplication>
-#include <cstdio>
-#include <cstdlib>
-#include <memory>
 
-#include "ReadE2eSession.h"
-#include "XSession.h"
+#include "XSessionTestRun.h"
 
-namespace vorlinde {
-namespace {
-
-std::unique_ptr<XSession> session;
-
-}  // namespace
-
-XSession& readE2eSession() {
-    return *session;
-}
-
-}  // namespace vorlinde
-
-// The application object lives on a private X server with a window manager, started
-// first; listing the tests needs neither.
+// The application object lives on a private X server with a window manager.
 int main(int argc, char* argv[]) {
-    testing::InitGoogleTest(&argc, argv);
-    if (GTEST_FLAG_GET(list_tests)) {
-        return RUN_ALL_TESTS();
-    }
-    vorlinde::session =
-        std::make_unique<vorlinde::XSession>(vorlinde::XSession::Options{1280, 800, true, false});
-    if (!vorlinde::session->ready()) {
-        fprintf(stderr, "%s\n", vorlinde::session->error().c_str());
-        return 1;
-    }
-    setenv("DISPLAY", vorlinde::session->displayName().c_str(), 1);
-    setenv("QT_QPA_PLATFORM", "xcb", 1);
-    int status = 0;
-    {
-        QApplication application(argc, argv);
-        QApplication::setQuitOnLastWindowClosed(false);
-        status = RUN_ALL_TESTS();
-    }
-    vorlinde::session.reset();
-    return status;
+    return vorlinde::XSessionTestRun::run(
+        argc, argv, vorlinde::XSession::Options{1280, 800, true, false},
+        [](int& count, char** arguments) -> std::unique_ptr<QCoreApplication> {
+            auto application = std::make_unique<QApplication>(count, arguments);
+            QApplication::setQuitOnLastWindowClosed(false);
+            return application;
+        });
 }

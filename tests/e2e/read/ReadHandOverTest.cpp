@@ -17,8 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "ReadE2eSession.h"
-#include "XSession.h"
+#include "XSessionTestRun.h"
 #include "app/ImageView.h"
 #include "app/MainScreen.h"
 #include "app/ReadSelectionCommand.h"
@@ -110,7 +109,7 @@ QImage screenWith(const std::vector<QImage>& symbols) {
 class SendIntoTargetTest : public ::testing::TestWithParam<std::string> {
   protected:
     void SetUp() override {
-        XSession& session = readE2eSession();
+        XSession& session = XSessionTestRun::session();
         ASSERT_TRUE(session.setKeyboardLayout(GetParam()));
         ASSERT_TRUE(folder.isValid());
         output = folder.filePath(QStringLiteral("received.txt"));
@@ -126,7 +125,7 @@ class SendIntoTargetTest : public ::testing::TestWithParam<std::string> {
             });
         }));
     }
-    void TearDown() override { readE2eSession().stop(target); }
+    void TearDown() override { XSessionTestRun::session().stop(target); }
 
     QString received() const {
         QFile file(output);
