@@ -12,6 +12,7 @@
 #include "image/Image.h"
 #include "image/PictureEnlarger.h"
 #include "image/ScanLineReader.h"
+#include "symbologies/EANUPCCharacterReader.h"
 
 namespace vorlinde {
 namespace {
@@ -198,6 +199,47 @@ Image cutOut(const Image& image, const ExtraReadingPasses::Region& region) {
     return Image(std::move(bitmap));
 }
 
+bool isEANOrUPC(std::int32_t symbology) {
+    return symbology == EAN13 || symbology == EAN8 || symbology == UPCA || symbology == UPCE;
+}
+
+// The parsers' reading of the widths; when they fail, their reading of the widths as whole
+// modules, each EAN/UPC character matched on its own (the parsers hold a symbol to the
+// module its guards show, which a picture with edges snapped to pixels does not keep).
+std::optional<BarcodeData> decodeRun(const Barcode1DReader& decoder, const VectorDouble& widths) {
+    if (std::optional<BarcodeData> result = decoder.decodeWidths(widths)) {
+        return result;
+    }
+    const std::optional<VectorDouble> modules = EANUPCCharacterReader::toModules(widths);
+    if (!modules) {
+        return std::nullopt;
+    }
+    std::optional<BarcodeData> result = decoder.decodeWidths(*modules);
+    return result && isEANOrUPC(result->getSymbology()) ? result : std::nullopt;
+}
+
+// Pairs of neighbouring runs on one line joined across the space between them, where
+// together they have the element count of a whole EAN/UPC symbol. Snapped to pixels at 1.3
+// to 2 pixels per module, a symbol's narrow elements can measure one pixel and a space of
+// four modules seven, which the scan line takes for a quiet zone.
+std::vector<LineRun> joinedEANUPCRuns(const std::vector<LineRun>& runs) {
+    std::vector<LineRun> joined;
+    for (std::size_t i = 0; i + 1 < runs.size(); ++i) {
+        const LineRun& first = runs[i];
+        const LineRun& second = runs[i + 1];
+        const std::size_t count = first.run.widths.size() + 1 + second.run.widths.size();
+        if (second.line != first.line || !EANUPCCharacterReader::fitsElementCount(count)) {
+            continue;
+        }
+        LineRun both = first;
+        both.run.widths.push_back(second.run.start - first.run.start - total(first.run.widths));
+        both.run.widths.insert(both.run.widths.end(), second.run.widths.begin(),
+                               second.run.widths.end());
+        joined.push_back(std::move(both));
+    }
+    return joined;
+}
+
 // Decodes every run, and the mean of each run with its neighbours, into `findings`.
 // `place` turns (position along the line, line) into picture coordinates (x, y).
 template <typename Place>
@@ -214,7 +256,7 @@ void decodeRuns(const Barcode1DReader& decoder, const std::vector<LineRun>& runs
             if (widths.empty()) {
                 continue;
             }
-            std::optional<BarcodeData> result = decoder.decodeWidths(widths);
+            std::optional<BarcodeData> result = decodeRun(decoder, widths);
             if (result && elementCountFits(result->getSymbology(), widths.size())) {
                 result->setX(x);
                 result->setY(y);
@@ -361,12 +403,9 @@ BarcodeDataArray ExtraReadingPasses::scanLines(const Image& image,
     Barcode1DReader decoder;
     decoder.setSymbologies(symbologies);
     std::vector<LineFinding> findings;
-    decodeRuns(
-        decoder, rows,
-        [](int along, int across) {
-            return std::pair{along, across};
-        },
-        findings);
+    const auto alongRows = [](int along, int across) { return std::pair{along, across}; };
+    decodeRuns(decoder, rows, alongRows, findings);
+    decodeRuns(decoder, joinedEANUPCRuns(rows), alongRows, findings);
     std::vector<LineRun> columns;
     for (std::size_t c = 0; c < columnXs.size(); ++c) {
         const std::span<const std::uint8_t> column(columnLevels.data() + c * lineLength,
@@ -375,12 +414,9 @@ BarcodeDataArray ExtraReadingPasses::scanLines(const Image& image,
             columns.push_back({columnXs[c], std::move(run)});
         }
     }
-    decodeRuns(
-        decoder, columns,
-        [](int along, int across) {
-            return std::pair{across, along};
-        },
-        findings);
+    const auto alongColumns = [](int along, int across) { return std::pair{across, along}; };
+    decodeRuns(decoder, columns, alongColumns, findings);
+    decodeRuns(decoder, joinedEANUPCRuns(columns), alongColumns, findings);
     if (regions) {
         // The regions crossed by the most lines first: a symbol's bars are taller than a
         // line of text, whose words now and then give a long run too.

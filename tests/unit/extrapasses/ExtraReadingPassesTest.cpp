@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -285,7 +286,7 @@ TEST(ExtraReadingPassesTest, HardFixturesReadOnlyWithTheExtraPasses) {
         {"code128-125-bilinear-turned3.bmp", CODE128, "VL-2026/A7", 16, 23},
         {"code39-125-bilinear.bmp", CODE39, "CODE-39 AB", 12, 5},
         {"code39-150-lanczos.bmp", CODE39, "CODE-39 AB", 15, 6},
-        {"ean13-125-lanczos-turned-3.bmp", EAN13, "5901234123457", 27, 16},
+        {"ean13-125-lanczos-turned-3.bmp", EAN13, "5901234123457", 27, 12},
         {"ean8-125-bicubic.bmp", EAN8, "12345670", 21, 5},
         {"i25-125-lanczos-jpeg70.bmp", INTERLEAVED25, "12345678", 12, 5},
         {"upce-125-bicubic-jpeg70.bmp", UPCE, "12345000065", 24, 4},
@@ -305,6 +306,51 @@ TEST(ExtraReadingPassesTest, HardFixturesReadOnlyWithTheExtraPasses) {
         EXPECT_EQ(results[0].getSymbology(), c.symbology);
         EXPECT_NEAR(results[0].getX(), c.x, 2);
         EXPECT_NEAR(results[0].getY(), c.y, 2);
+    }
+}
+
+// EAN/UPC symbols as a PDF viewer draws them: every edge snapped to a whole pixel at 1.5 and
+// 2.19 pixels per module, so that equal elements measure 1, 2 or 3 pixels. The two ordinary
+// passes hold each symbol to the module its guards show and read none of these; the extra
+// passes read each character on its own and read them all, on their own and on a page of
+// text, where a four-module space measured seven pixels beside one-pixel bars also looks
+// like a quiet zone to the scan lines.
+TEST(ExtraReadingPassesTest, SymbolsWithEdgesSnappedToPixelsReadCharacterByCharacter) {
+    struct Case {
+        std::size_t sample;
+        double module;
+    };
+    // EAN-13 at both, UPC-E at 2.19 (at 1.5 its guards happen to snap evenly).
+    for (const Case c : {Case{2, 1.5}, Case{2, 2.19}, Case{4, 2.19}}) {
+        const Sample& sample = samples()[c.sample];
+        for (bool onPage : {false, true}) {
+            SCOPED_TRACE(sample.data + " at " + std::to_string(c.module) +
+                         (onPage ? " on a page" : ""));
+            PictureRenderer renderer(onPage ? 900 : 260, onPage ? 420 : 90);
+            double edge = onPage ? 300.3 : 20.3;
+            bool bar = true;
+            for (char digit : modulesOf(sample)) {
+                const double next = edge + (digit - '0') * c.module;
+                if (bar) {
+                    const double left = std::round(edge);
+                    renderer.fillRectangle(left, 30, std::round(next) - left, 50);
+                }
+                edge = next;
+                bar = !bar;
+            }
+            if (onPage) {
+                for (int line = 0; line < 8; ++line) {
+                    renderer.drawTextLine(20, 120 + line * 34, 70, line % 3 == 0 ? 16 : 11,
+                                          70 + line);
+                }
+            }
+            const Image image = renderer.toImage();
+            EXPECT_TRUE(scanWith(image, false).empty());
+            const BarcodeDataArray results = scanWith(image, true);
+            ASSERT_EQ(results.size(), 1u);
+            EXPECT_EQ(results[0].getText(), sample.text);
+            EXPECT_EQ(results[0].getSymbology(), sample.symbology);
+        }
     }
 }
 
