@@ -20,10 +20,9 @@
 namespace vorlinde {
 namespace {
 
-// The captions of the symbology check boxes, in the order of SettingsValues::SYMBOLOGY_BOXES.
-constexpr std::array<const char*, SettingsValues::SYMBOLOGY_BOXES.size()> SYMBOLOGY_CAPTIONS{
-    "Code 128",           "EAN 8",    "EAN 13", "UPCA", "UPCE", "Code 3 of 9",
-    "Interleaved 2 of 5", "IDENTCODE"};
+std::int32_t flagOfCheck(std::size_t index) {
+    return SymbologyTable::all()[index].flag;
+}
 
 }  // namespace
 
@@ -80,7 +79,9 @@ QWidget* SettingsDialog::buildSettingsPage() {
 
     auto* boxes = new QGridLayout;
     for (std::size_t i = 0; i < symbologyChecks.size(); ++i) {
-        symbologyChecks[i] = new QCheckBox(QString::fromLatin1(SYMBOLOGY_CAPTIONS[i]), reader);
+        const std::string_view caption = SymbologyTable::all()[i].checkBoxCaption;
+        symbologyChecks[i] = new QCheckBox(
+            QString::fromLatin1(caption.data(), static_cast<qsizetype>(caption.size())), reader);
         const int index = static_cast<int>(i);
         boxes->addWidget(symbologyChecks[i], index / 3, index % 3);
     }
@@ -101,7 +102,7 @@ QWidget* SettingsDialog::buildSettingsPage() {
 
 QCheckBox* SettingsDialog::symbologyCheck(std::int32_t flag) const {
     for (std::size_t i = 0; i < symbologyChecks.size(); ++i) {
-        if (SettingsValues::SYMBOLOGY_BOXES[i] == flag) {
+        if (flagOfCheck(i) == flag) {
             return symbologyChecks[i];
         }
     }
@@ -112,7 +113,7 @@ std::int32_t SettingsDialog::symbologySet() const {
     std::int32_t set = 0;
     for (std::size_t i = 0; i < symbologyChecks.size(); ++i) {
         if (symbologyChecks[i]->isChecked()) {
-            set += SettingsValues::SYMBOLOGY_BOXES[i];
+            set += flagOfCheck(i);
         }
     }
     return set;
@@ -130,8 +131,7 @@ void SettingsDialog::setValues(const SettingsValues& values) {
     hotkeyEdit->setShortcut(values.shortcut);
     delaySpin->setValue(SettingsRules::clampKeyDelay(values.keyDelay));
     for (std::size_t i = 0; i < symbologyChecks.size(); ++i) {
-        symbologyChecks[i]->setChecked((values.symbologies & SettingsValues::SYMBOLOGY_BOXES[i]) !=
-                                       0);
+        symbologyChecks[i]->setChecked((values.symbologies & flagOfCheck(i)) != 0);
     }
 }
 

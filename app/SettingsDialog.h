@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "app/logic/SettingsValues.h"
+#include "core/SymbologyTable.h"
 
 class QCheckBox;
 class QPushButton;
@@ -27,8 +28,8 @@ class SettingsDialog : public QDialog {
 
     HotKeyEdit* hotkeyEdit = nullptr;
     QSpinBox* delaySpin = nullptr;
-    // One per symbology, in the order of SettingsValues::SYMBOLOGY_BOXES.
-    std::array<QCheckBox*, SettingsValues::SYMBOLOGY_BOXES.size()> symbologyChecks{};
+    // One per symbology, in the order of SymbologyTable::all().
+    std::array<QCheckBox*, SymbologyTable::SIZE> symbologyChecks{};
     QPushButton* okButton = nullptr;
     QPushButton* cancelButton = nullptr;
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/SymbologyTable.h"
+
 namespace vorlinde {
 
 bool SettingsRules::loadStartupHelp(SettingsStore& store) {
@@ -30,8 +32,8 @@ void SettingsRules::load(SettingsStore& store, SettingsValues& values) {
     // Zero means every box was unchecked when saved; the defaults are better than nothing.
     if (*barcodes > 0) {
         std::int32_t symbologies = 0;
-        for (const std::int32_t flag : SettingsValues::SYMBOLOGY_BOXES) {
-            symbologies += *barcodes & flag;
+        for (const Symbology& symbology : SymbologyTable::all()) {
+            symbologies += *barcodes & symbology.flag;
         }
         values.symbologies = symbologies;
     }
