@@ -23,7 +23,7 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName(QStringLiteral("Tormvel"));
     QApplication::setApplicationName(QStringLiteral("Vorlinde"));
     QApplication::setApplicationVersion(QStringLiteral(VORLINDE_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("vorlinde"));
+    QApplication::setDesktopFileName(QStringLiteral("org.vorlinde.Vorlinde"));
     // The application lives in the tray: closing a dialog must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
     const QIcon icon(QStringLiteral(":/icons/vorlinde.png"));
