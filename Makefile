@@ -10,7 +10,7 @@ format:
 	find engine qtbridge cli app platform tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs -r clang-format -i
 
 accuracy:
-	scripts/install-deps.sh scripts/packages-test.txt
+	scripts/install-deps.sh scripts/packages-run.txt scripts/packages-test.txt
 	scripts/build.sh release >/dev/null
 	scripts/accuracy.sh
 
@@ -19,5 +19,5 @@ bench:
 
 SECONDS ?= 60
 fuzz:
-	scripts/install-deps.sh scripts/packages-test.txt
+	scripts/install-deps.sh scripts/packages-run.txt scripts/packages-test.txt
 	scripts/fuzz.sh $(SECONDS)

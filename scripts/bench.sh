@@ -8,7 +8,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh scripts/packages-test.txt scripts/packages-bench.txt
+scripts/install-deps.sh scripts/packages-run.txt scripts/packages-test.txt \
+    scripts/packages-bench.txt
 
 build=build/bench
 generator=()

@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh scripts/packages-test.txt
+scripts/install-deps.sh scripts/packages-run.txt
 scripts/build.sh release >/dev/null
 
 # With a display, the desktop application.
