@@ -1,10 +1,14 @@
-.PHONY: run test format accuracy bench fuzz
+.PHONY: run test deb format accuracy bench fuzz
 
 run:
 	scripts/run.sh
 
 test:
 	scripts/test.sh
+
+# The Debian package, in build/deb.
+deb:
+	scripts/deb.sh
 
 format:
 	find engine qtbridge cli app platform tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs -r clang-format -i
