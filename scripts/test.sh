@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Builds and runs every test: each fuzz target briefly (when clang is there), then the
 # tests twice, an optimised build with debug info and a build with AddressSanitizer and
-# UndefinedBehaviorSanitizer. Fails on any failing test, fuzz finding or sanitizer report.
+# UndefinedBehaviorSanitizer, and last the install checks of the Debian package. Fails on
+# any failing test, fuzz finding, sanitizer report or install check.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh scripts/packages-run.txt scripts/packages-test.txt
+scripts/install-deps.sh scripts/packages-run.txt scripts/packages-deb.txt \
+    scripts/packages-test.txt
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
@@ -28,4 +30,8 @@ for flavour in release asan; do
         status=1
     fi
 done
+
+# What a user installs: the package built without tests, installed into a fresh root.
+echo "=== install checks ==="
+scripts/check-install.sh || status=1
 exit $status
