@@ -10,7 +10,6 @@
 namespace vorlinde {
 namespace {
 
-const QByteArray kShowRequest = QByteArrayLiteral("show\n");
 constexpr int kTimeoutMilliseconds = 2000;
 
 }  // namespace
@@ -29,13 +28,13 @@ QString SingleInstance::defaultServerName() {
     return QDir(folder).filePath(QStringLiteral("vorlinde-%1.socket").arg(display));
 }
 
-bool SingleInstance::handOver() {
+bool SingleInstance::handOver(AppCommand command) {
     QLocalSocket socket;
     socket.connectToServer(serverName_);
     if (!socket.waitForConnected(kTimeoutMilliseconds)) {
         return false;
     }
-    socket.write(kShowRequest);
+    socket.write(CommandLine::request(command));
     return socket.waitForBytesWritten(kTimeoutMilliseconds);
 }
 
@@ -50,8 +49,10 @@ void SingleInstance::readRequest() {
     while (QLocalSocket* socket = server_.nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (socket->readAll().contains(kShowRequest)) {
-                emit showRequested();
+            while (socket->canReadLine()) {
+                if (const auto command = CommandLine::fromRequest(socket->readLine())) {
+                    emit commandReceived(*command);
+                }
             }
         });
     }

@@ -4,11 +4,13 @@
 #include <QObject>
 #include <QString>
 
+#include "app/logic/CommandLine.h"
+
 namespace vorlinde {
 
-// One running application per user and display: a later start hands over to the running
-// one, which then shows its main screen, instead of adding a second tray icon that would
-// fight over the hotkey.
+// One running application per user and display: a later start hands its command over to the
+// running one (a plain start asks it to show its main screen) instead of adding a second
+// tray icon that would fight over the hotkey.
 class SingleInstance : public QObject {
     Q_OBJECT
 
@@ -18,13 +20,13 @@ class SingleInstance : public QObject {
 
     static QString defaultServerName();
 
-    // Asks a running instance to show itself; true when one answered.
-    bool handOver();
+    // Hands the command to a running instance; true when one took it.
+    bool handOver(AppCommand command = AppCommand::Start);
     // Becomes the running instance. False when the socket cannot be made.
     bool listen();
 
   signals:
-    void showRequested();
+    void commandReceived(vorlinde::AppCommand command);
 
   private:
     void readRequest();

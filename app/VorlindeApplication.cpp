@@ -182,6 +182,24 @@ void VorlindeApplication::showRequested() {
     showMainScreen();
 }
 
+void VorlindeApplication::perform(AppCommand command) {
+    switch (command) {
+        case AppCommand::Start:
+            showRequested();
+            break;
+        case AppCommand::Capture:
+            captureScreen();
+            break;
+        case AppCommand::Quit:
+            quit();
+            break;
+        case AppCommand::Help:
+        case AppCommand::Version:
+            // Answered by the starting process; they never reach a running instance.
+            break;
+    }
+}
+
 void VorlindeApplication::tellRegistrationFailed(const QString& combination) {
     const QString text = QStringLiteral(
                              "The hotkey %1 could not be registered: another program is using it. "
@@ -200,8 +218,19 @@ void VorlindeApplication::tellRegistrationFailed(const QString& combination) {
 }
 
 void VorlindeApplication::mainScreenClosed() {
-    hotkey_->release();
-    settingsDialog_->hide();
+    quit();
+}
+
+void VorlindeApplication::quit() {
+    if (hotkey_) {
+        hotkey_->release();
+    }
+    if (mainScreen_) {
+        mainScreen_->hide();
+    }
+    if (settingsDialog_) {
+        settingsDialog_->hide();
+    }
     emit finished();
 }
 

@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 
+#include "app/logic/CommandLine.h"
+
 class QAction;
 class QMenu;
 
@@ -64,6 +66,10 @@ class VorlindeApplication : public QObject {
     void captureScreen();
     // Another start of the program asked this one to show itself.
     void showRequested();
+    // A command of the command line, given to this start or handed over by a later one.
+    void perform(vorlinde::AppCommand command);
+    // Releases the hotkey and ends the application.
+    void quit();
 
   signals:
     // The main screen has closed and the hotkey is released: the application ends.

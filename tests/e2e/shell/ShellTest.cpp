@@ -24,7 +24,16 @@ class ShellTest : public testing::Test {
         desktop->setRootColour(kRootColour);
     }
 
-    QProcess& startVorlinde() { return desktop->start(QStringLiteral(VORLINDE_EXECUTABLE)); }
+    QProcess& startVorlinde(const QStringList& arguments = {}) {
+        return desktop->start(QStringLiteral(VORLINDE_EXECUTABLE), arguments);
+    }
+
+    // A later start with a command, run to its end: it hands over and leaves at once.
+    void handOver(const QString& command) {
+        QProcess& later = startVorlinde({command});
+        EXPECT_TRUE(later.waitForFinished(10000)) << command.toStdString();
+        EXPECT_EQ(later.exitCode(), 0) << later.readAllStandardError().toStdString();
+    }
 
     // Presses the combination once the program holds it, and waits for the main screen.
     bool pressWhenHeld(const QString& combination, unsigned long keysym) {
@@ -160,6 +169,95 @@ TEST_F(ShellTest, ClosingTheMainScreenReleasesTheHotkeyAndEnds) {
     EXPECT_EQ(vorlinde.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(vorlinde.exitCode(), 0) << vorlinde.readAllStandardError().toStdString();
     EXPECT_TRUE(combinationIsFree(desktop->displayName(), XK_w, ControlMask));
+}
+
+// A key bound in the desktop's own settings runs `vorlinde --capture`: it must reach the
+// program already in the tray, and a later --quit must end it.
+TEST_F(ShellTest, CommandsFromAShellReachTheRunningProgram) {
+    startDesktop(true);
+    desktop->writeConfig("[General]\nShortcut=Ctrl+Z\nKeyDelay=1000\nBarcodes=97\nStartupHelp=0\n");
+    QProcess& vorlinde = startVorlinde();
+    // The hotkey answering shows the program has finished starting and listens.
+    ASSERT_TRUE(pressWhenHeld(QStringLiteral("ctrl+z"), XK_z));
+    desktop->key(QStringLiteral("Escape"));
+    ASSERT_TRUE(mainScreenHides());
+
+    handOver(QStringLiteral("--capture"));
+    EXPECT_TRUE(mainScreenShownMaximised());
+    EXPECT_TRUE(showsTheCapture());
+    EXPECT_EQ(vorlinde.state(), QProcess::Running);
+
+    handOver(QStringLiteral("--quit"));
+    ASSERT_TRUE(vorlinde.waitForFinished(10000));
+    EXPECT_EQ(vorlinde.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(vorlinde.exitCode(), 0) << vorlinde.readAllStandardError().toStdString();
+}
+
+TEST_F(ShellTest, CaptureStartsTheProgramWhenNoneRuns) {
+    startDesktop(true);
+    desktop->writeConfig("[General]\nStartupHelp=0\n");
+    QProcess& vorlinde = startVorlinde({QStringLiteral("--capture")});
+    EXPECT_TRUE(mainScreenShownMaximised()) << vorlinde.readAllStandardError().toStdString();
+    EXPECT_TRUE(showsTheCapture());
+    EXPECT_EQ(vorlinde.state(), QProcess::Running) << "it stays as the running instance";
+
+    handOver(QStringLiteral("--quit"));
+    EXPECT_TRUE(vorlinde.waitForFinished(10000));
+}
+
+// The guide of a first start holds the start in a modal loop; a --quit then must still end
+// the program once the guide is closed, not end the guide's loop and leave the program on.
+TEST_F(ShellTest, QuitDuringTheFirstGuideEndsTheProgram) {
+    startDesktop(true);
+    QProcess& vorlinde = startVorlinde();
+    const unsigned long guide = waitForWindow(QStringLiteral("Quick start"));
+    ASSERT_NE(guide, 0U) << vorlinde.readAllStandardError().toStdString();
+    handOver(QStringLiteral("--quit"));
+    desktop->requestClose(guide);
+    ASSERT_TRUE(vorlinde.waitForFinished(10000));
+    EXPECT_EQ(vorlinde.exitCode(), 0) << vorlinde.readAllStandardError().toStdString();
+}
+
+TEST_F(ShellTest, QuitWithNothingRunningStartsNothing) {
+    startDesktop(true);
+    handOver(QStringLiteral("--quit"));
+    EXPECT_TRUE(desktop->readConfig().isEmpty()) << "no program started to write settings";
+    EXPECT_TRUE(desktop->visibleWindows(QStringLiteral("Quick start")).empty());
+}
+
+struct TerminalCase {
+    const char* argument;
+    int exitCode;
+    const char* standardOutput;
+    const char* standardError;
+};
+
+// Help, version and a mistyped option answer in the terminal, without a display: had the
+// program started, it would have failed to find one.
+TEST(ShellTerminalTest, AnswersWithoutStartingTheProgram) {
+    const TerminalCase cases[] = {
+        {"--help", 0, "--capture", ""},
+        {"-h", 0, "--quit", ""},
+        {"--version", 0, "Vorlinde ", ""},
+        {"--captrue", 2, "", "unknown argument '--captrue'"},
+    };
+    for (const TerminalCase& testCase : cases) {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(VORLINDE_EXECUTABLE), {QString(testCase.argument)});
+        ASSERT_TRUE(process.waitForFinished(10000)) << testCase.argument;
+        const QByteArray output = process.readAllStandardOutput();
+        const QByteArray errors = process.readAllStandardError();
+        EXPECT_EQ(process.exitCode(), testCase.exitCode) << testCase.argument << errors.data();
+        EXPECT_TRUE(output.contains(testCase.standardOutput)) << output.data();
+        EXPECT_TRUE(errors.contains(testCase.standardError)) << errors.data();
+        EXPECT_EQ(output.isEmpty(), testCase.exitCode != 0) << testCase.argument;
+        EXPECT_EQ(errors.isEmpty(), testCase.exitCode == 0) << errors.data();
+    }
 }
 
 TEST_F(ShellTest, WithoutATrayTheMainScreenShowsAtStart) {

@@ -16,6 +16,7 @@
 #include "app/ScreenshotHotkey.h"
 #include "app/SettingsDialog.h"
 #include "app/SettingsModel.h"
+#include "app/logic/CommandLine.h"
 #include "app/logic/ShortcutText.h"
 #include "platform/fake/FakePlatformServices.h"
 
@@ -248,6 +249,26 @@ TEST_F(VorlindeApplicationTest, ClosingEndsAndReleasesTheHotkey) {
     app->closeAction->trigger();
     EXPECT_EQ(finished.size(), 1);
     EXPECT_TRUE(hotkey.bound.empty());
+}
+
+// The commands of the command line, handed over by a later start of the program.
+TEST_F(VorlindeApplicationTest, HandedOverCommands) {
+    const auto app = start();
+    QSignalSpy finished(app.get(), &VorlindeApplication::finished);
+
+    app->perform(AppCommand::Capture);
+    EXPECT_EQ(screen.captureCount(), 1);
+    EXPECT_TRUE(shownMaximised(*app->mainScreen()));
+
+    app->perform(AppCommand::Start);
+    EXPECT_EQ(screen.captureCount(), 1) << "a plain start shows, it does not capture";
+    EXPECT_TRUE(shownMaximised(*app->mainScreen()));
+    EXPECT_TRUE(finished.isEmpty());
+
+    app->perform(AppCommand::Quit);
+    EXPECT_EQ(finished.size(), 1);
+    EXPECT_TRUE(hotkey.bound.empty());
+    EXPECT_FALSE(app->mainScreen()->isVisible());
 }
 
 TEST_F(VorlindeApplicationTest, WithoutTrayTheMainScreenShowsAtStart) {

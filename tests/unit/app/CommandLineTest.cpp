@@ -1,0 +1,124 @@
+#include "app/logic/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <QLocalSocket>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include "app/SingleInstance.h"
+
+namespace vorlinde {
+namespace {
+
+struct ParseCase {
+    QStringList arguments;
+    AppCommand command;
+    bool valid;
+};
+
+TEST(CommandLineTest, ParsesEachCommandAndRefusesTheRest) {
+    const ParseCase cases[] = {
+        {{}, AppCommand::Start, true},
+        {{"--capture"}, AppCommand::Capture, true},
+        {{"--quit"}, AppCommand::Quit, true},
+        {{"--help"}, AppCommand::Help, true},
+        {{"-h"}, AppCommand::Help, true},
+        {{"--version"}, AppCommand::Version, true},
+        {{"-v"}, AppCommand::Version, true},
+        // Repeating a command is harmless; two different ones are not.
+        {{"--capture", "--capture"}, AppCommand::Capture, true},
+        {{"--capture", "--quit"}, AppCommand::Quit, false},
+        // Help wins over anything beside it, so that a confused user still gets it.
+        {{"--bogus", "--help"}, AppCommand::Start, false},
+        {{"--capture", "--help"}, AppCommand::Help, true},
+        {{"--bogus"}, AppCommand::Start, false},
+        {{"capture"}, AppCommand::Start, false},
+        {{"-capture"}, AppCommand::Start, false},
+        {{""}, AppCommand::Start, false},
+        {{"--help=x"}, AppCommand::Start, false},
+    };
+    for (const ParseCase& testCase : cases) {
+        const CommandLine line = CommandLine::parse(testCase.arguments);
+        const std::string shown = testCase.arguments.join(' ').toStdString();
+        EXPECT_EQ(line.isValid(), testCase.valid) << shown;
+        EXPECT_EQ(line.error().isEmpty(), testCase.valid) << shown;
+        if (testCase.valid) {
+            EXPECT_EQ(line.command(), testCase.command) << shown;
+        }
+    }
+}
+
+TEST(CommandLineTest, ErrorNamesTheArgument) {
+    EXPECT_TRUE(CommandLine::parse({"--captrue"}).error().contains("--captrue"));
+}
+
+TEST(CommandLineTest, HelpListsEveryCommand) {
+    const QString help = CommandLine::helpText("vorlinde");
+    EXPECT_TRUE(help.startsWith("Usage: vorlinde")) << help.toStdString();
+    for (const char* option : {"--capture", "--quit", "-h, --help", "-v, --version"}) {
+        EXPECT_TRUE(help.contains(option)) << option;
+    }
+}
+
+TEST(CommandLineTest, RequestsGoThereAndBack) {
+    for (const AppCommand command : {AppCommand::Start, AppCommand::Capture, AppCommand::Quit}) {
+        const QByteArray request = CommandLine::request(command);
+        ASSERT_TRUE(request.endsWith('\n'));
+        EXPECT_EQ(CommandLine::fromRequest(request), command) << request.toStdString();
+    }
+    // A plain start still asks with the word every earlier instance understands.
+    EXPECT_EQ(CommandLine::request(AppCommand::Start), QByteArray("show\n"));
+    // Help and version are answered by the starting process, never sent.
+    EXPECT_TRUE(CommandLine::request(AppCommand::Help).isEmpty());
+    EXPECT_TRUE(CommandLine::request(AppCommand::Version).isEmpty());
+    for (const char* stranger : {"", "\n", "help\n", "capturex\n", "quit now\n"}) {
+        EXPECT_FALSE(CommandLine::fromRequest(stranger).has_value()) << stranger;
+    }
+}
+
+class SingleInstanceTest : public testing::Test {
+  protected:
+    QTemporaryDir folder;
+    QString serverName = folder.filePath("vorlinde-test.socket");
+};
+
+TEST_F(SingleInstanceTest, LaterStartHandsItsCommandOver) {
+    SingleInstance running(serverName);
+    ASSERT_TRUE(running.listen());
+    QSignalSpy received(&running, &SingleInstance::commandReceived);
+
+    SingleInstance later(serverName);
+    ASSERT_TRUE(later.handOver(AppCommand::Capture));
+    ASSERT_TRUE(received.wait(5000));
+    EXPECT_EQ(received.front().front().value<AppCommand>(), AppCommand::Capture);
+}
+
+TEST_F(SingleInstanceTest, NobodyRunningTakesNothing) {
+    SingleInstance alone(serverName);
+    EXPECT_FALSE(alone.handOver(AppCommand::Quit));
+}
+
+// A stranger writing to the socket, several requests at once and a request split over two
+// writes: only whole lines that are requests count.
+TEST_F(SingleInstanceTest, ReadsWholeRequestLinesOnly) {
+    SingleInstance running(serverName);
+    ASSERT_TRUE(running.listen());
+    QSignalSpy received(&running, &SingleInstance::commandReceived);
+
+    QLocalSocket socket;
+    socket.connectToServer(serverName);
+    ASSERT_TRUE(socket.waitForConnected(5000));
+    socket.write("rm -rf\ncapture\nqu");
+    socket.flush();
+    ASSERT_TRUE(received.wait(5000));
+    socket.write("it\n");
+    socket.flush();
+    ASSERT_TRUE(received.size() == 2 || received.wait(5000));
+    ASSERT_EQ(received.size(), 2);
+    EXPECT_EQ(received[0].front().value<AppCommand>(), AppCommand::Capture);
+    EXPECT_EQ(received[1].front().value<AppCommand>(), AppCommand::Quit);
+}
+
+}  // namespace
+}  // namespace vorlinde
