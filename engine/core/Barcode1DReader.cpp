@@ -15,6 +15,7 @@
 #include "image/ImageTools.h"
 #include "image/Vectorizer.h"
 #include "symbologies/BarcodeParser.h"
+#include "symbologies/Code39Parser.h"
 
 namespace vorlinde {
 namespace {
@@ -38,9 +39,24 @@ Image copyPixels(const Image& image) {
 
 Barcode1DReader::Barcode1DReader() : debug(configuration().debug) {}
 
+std::unique_ptr<BarcodeParser> Barcode1DReader::makeParser(const Symbology& symbology) const {
+    std::unique_ptr<BarcodeParser> parser = symbology.createParser();
+    if (symbology.flag == CODE39) {
+        static_cast<Code39Parser&>(*parser).setFullAscii(code39FullAscii);
+    }
+    return parser;
+}
+
 Barcode1DReader::~Barcode1DReader() = default;
 Barcode1DReader::Barcode1DReader(Barcode1DReader&&) noexcept = default;
 Barcode1DReader& Barcode1DReader::operator=(Barcode1DReader&&) noexcept = default;
+
+void Barcode1DReader::setCode39FullAscii(bool on) {
+    if (on != code39FullAscii) {
+        code39FullAscii = on;
+        parsers = {};  // made again with the new switch on first use
+    }
+}
 
 BarcodeDataArray Barcode1DReader::scan(const Image& image) {
     BarcodeDataArray results = scanInternal(image);
@@ -55,7 +71,7 @@ BarcodeDataArray Barcode1DReader::scan(const Image& image) {
         }
     }
     if (results.empty() && extraPasses) {
-        results = ExtraReadingPasses(symbologies).scan(image);
+        results = ExtraReadingPasses(symbologies, code39FullAscii).scan(image);
     }
     return results;
 }
@@ -121,7 +137,7 @@ std::optional<BarcodeData> Barcode1DReader::decodeCandidate(const VectorDouble& 
         if (hasSymbology(symbologies, symbology->flag)) {
             std::unique_ptr<BarcodeParser>& parser = parsers.at(symbology->cascadePlace);
             if (!parser) {
-                parser = symbology->createParser();
+                parser = makeParser(*symbology);
             }
             if (std::optional<BarcodeData> result = parseBarcode(*parser, widths)) {
                 return result;
@@ -139,6 +155,8 @@ std::optional<BarcodeData> Barcode1DReader::parseBarcode(BarcodeParser& parser,
     }
     BarcodeData result;
     result.setText(parser.getCode());
+    result.setData(parser.getData());
+    result.setSymbologyIdentifier(parser.getSymbologyIdentifier());
     result.setSymbology(parser.getSymbology());
     return result;
 }

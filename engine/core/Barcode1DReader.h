@@ -51,6 +51,11 @@ class Barcode1DReader {
     void setExtraPasses(bool on) { extraPasses = on; }
     bool getExtraPasses() const { return extraPasses; }
 
+    // Whether Code 39 symbols are read as full ASCII (pairs such as "+A" for "a"); on after
+    // construction. Off, every Code 39 symbol reads plainly.
+    void setCode39FullAscii(bool on);
+    bool getCode39FullAscii() const { return code39FullAscii; }
+
     // Every barcode found, in the order their candidates were visited (the reverse of the
     // finder's order); empty when nothing decodes. Positions are pixel coordinates of
     // `image`. Recognition failures never throw.
@@ -59,8 +64,8 @@ class Barcode1DReader {
     // One pass of the pipeline over `image` with the current contrast setting.
     BarcodeDataArray scanInternal(const Image& image);
 
-    // Runs one parser over one width sequence; the decoded text and the parser's
-    // symbology, or nothing when the parser fails.
+    // Runs one parser over one width sequence; the decoded data, text, symbology and
+    // symbology identifier, or nothing when the parser fails.
     static std::optional<BarcodeData> parseBarcode(BarcodeParser& parser,
                                                    const VectorDouble& widths);
 
@@ -79,6 +84,8 @@ class Barcode1DReader {
     BarcodeDataArray scanPicture(const Image& image);
     // The first enabled parser in cascade order that decodes the widths wins.
     std::optional<BarcodeData> decodeCandidate(const VectorDouble& widths) const;
+    // The symbology's parser, with this reader's switches.
+    std::unique_ptr<BarcodeParser> makeParser(const Symbology& symbology) const;
 
     // The parsers by cascade place, made on first use and kept: a parse starts from a fresh
     // reading each time, and the extra passes offer thousands of width sequences.
@@ -86,6 +93,7 @@ class Barcode1DReader {
     std::int32_t symbologies = CODE128;
     bool contrastStretch = false;
     bool extraPasses = true;
+    bool code39FullAscii = true;
     bool debug = false;
 };
 

@@ -27,7 +27,8 @@ struct LineFinding {
 void addFinding(std::vector<LineFinding>& findings, BarcodeData result) {
     for (LineFinding& finding : findings) {
         if (finding.result.getSymbology() == result.getSymbology() &&
-            finding.result.getText() == result.getText()) {
+            finding.result.getText() == result.getText() &&
+            finding.result.getData() == result.getData()) {
             ++finding.lines;
             return;
         }
@@ -268,6 +269,13 @@ void decodeRuns(const Barcode1DReader& decoder, const std::vector<LineRun>& runs
 
 }  // namespace
 
+Barcode1DReader ExtraReadingPasses::makeReader() const {
+    Barcode1DReader reader;
+    reader.setSymbologies(symbologies);
+    reader.setCode39FullAscii(fullAscii);
+    return reader;
+}
+
 BarcodeDataArray ExtraReadingPasses::scan(const Image& image) const {
     if (symbologies <= 0) {
         return {};
@@ -303,8 +311,7 @@ BarcodeDataArray ExtraReadingPasses::scanEnlarged(const Image& image, bool bothP
 
     // A reader of its own, limited to the ordinary passes, so that this reader's state
     // (the contrast setting a reused reader carries) stays as the ordinary passes left it.
-    Barcode1DReader reader;
-    reader.setSymbologies(symbologies);
+    Barcode1DReader reader = makeReader();
     reader.setExtraPasses(false);
     BarcodeDataArray results = bothPasses ? reader.scan(*enlarged) : reader.scanInternal(*enlarged);
     for (BarcodeData& result : results) {
@@ -400,8 +407,7 @@ BarcodeDataArray ExtraReadingPasses::scanLines(const Image& image,
         }
     }
 
-    Barcode1DReader decoder;
-    decoder.setSymbologies(symbologies);
+    const Barcode1DReader decoder = makeReader();
     std::vector<LineFinding> findings;
     const auto alongRows = [](int along, int across) { return std::pair{along, across}; };
     decodeRuns(decoder, rows, alongRows, findings);

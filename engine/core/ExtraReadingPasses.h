@@ -8,6 +8,7 @@
 
 namespace vorlinde {
 
+class Barcode1DReader;
 class Image;
 
 // Further reading passes for pictures in which the reader's own two passes find nothing:
@@ -27,7 +28,9 @@ class Image;
 // bars on several lines are then cut out and read as small pictures.
 class ExtraReadingPasses {
   public:
-    explicit ExtraReadingPasses(std::int32_t symbologySet) : symbologies(symbologySet) {}
+    // `code39FullAscii` as the reader's switch of that name.
+    explicit ExtraReadingPasses(std::int32_t symbologySet, bool code39FullAscii = true)
+        : symbologies(symbologySet), fullAscii(code39FullAscii) {}
 
     // Every barcode found by the extra passes, positions in pixel coordinates of `image`;
     // empty when they find nothing. The image is not changed.
@@ -76,7 +79,11 @@ class ExtraReadingPasses {
     BarcodeDataArray scanEnlarged(const Image& image, bool bothPasses) const;
     // The enlarged picture, then the scan lines when it gives nothing.
     BarcodeDataArray scanWhole(const Image& image, bool bothPasses) const;
+    // A reader of the passes' own, with the symbologies and switches of this one.
+    Barcode1DReader makeReader() const;
+
     std::int32_t symbologies;
+    bool fullAscii;
 };
 
 }  // namespace vorlinde

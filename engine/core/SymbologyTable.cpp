@@ -23,6 +23,8 @@ std::unique_ptr<BarcodeParser> makeParser() {
 // Element counts: Code 128 has characters of six elements and a stop of seven; Code 39
 // characters of nine elements and a gap, with no gap after the last; Interleaved 2 of 5 and
 // Identcode a start of four elements, pairs of digits in ten and a stop of three.
+// Identcode comes before Interleaved 2 of 5 in the cascade: it takes only the Interleaved
+// 2 of 5 symbols with its own check digit, and leaves every other one to that parser.
 constexpr std::array<Symbology, SymbologyTable::SIZE> TABLE{{
     {CODE128, "CODE 128", "Code 128", "code128", 0, 19, 6, 0, makeParser<Code128Parser>},
     {EAN8, "EAN 8", "EAN 8", "ean8", 1, 43, 0, 0, makeParser<CodeEAN8Parser>},
@@ -30,9 +32,9 @@ constexpr std::array<Symbology, SymbologyTable::SIZE> TABLE{{
     {UPCA, "UPCA", "UPCA", "upca", 5, 59, 0, 0, makeParser<CodeUPCAParser>},
     {UPCE, "UPCE", "UPCE", "upce", 4, 33, 0, 0, makeParser<CodeUPCEParser>},
     {CODE39, "Code 3 of 9", "Code 3 of 9", "code39", 3, 9, 10, 0, makeParser<Code39Parser>},
-    {INTERLEAVED25, "Interleaved 2 of 5", "Interleaved 2 of 5", "i25", 6, 17, 10, 6,
+    {INTERLEAVED25, "Interleaved 2 of 5", "Interleaved 2 of 5", "i25", 7, 17, 10, 6,
      makeParser<Code25InterleavedParser>},
-    {IDENTCODE, "IdentCode", "IDENTCODE", "identcode", 7, 17, 10, 6, makeParser<IdentcodeParser>},
+    {IDENTCODE, "IdentCode", "IDENTCODE", "identcode", 6, 17, 10, 6, makeParser<IdentcodeParser>},
 }};
 
 constexpr bool flagsAreTheSetOfAll() {

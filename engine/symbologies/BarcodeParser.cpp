@@ -52,16 +52,29 @@ void BarcodeParser::setWidths(const VectorDouble& newWidths) {
     widths.assign(newWidths.begin(), newWidths.end());
 }
 
-void BarcodeParser::appendText(const std::string& text) {
-    code += text == "~" ? "~~" : text;
+void BarcodeParser::appendText(std::string_view characters) {
+    data += characters;
+    for (const char character : characters) {
+        const auto byte = static_cast<unsigned char>(character);
+        if (character == '~') {
+            code += "~~";
+        } else if (byte < 32 || byte == 127) {
+            const std::string digits = formatInteger(byte);
+            code += "~d" + std::string(3 - digits.size(), '0') + digits;
+        } else {
+            code += character;
+        }
+    }
 }
 
-void BarcodeParser::appendCharCode(std::int32_t charCode) {
-    std::string digits = formatInteger(charCode);
-    if (digits.size() < 3) {
-        digits.insert(0, 3 - digits.size(), '0');
-    }
-    code += "~d" + digits;
+void BarcodeParser::clearText() {
+    code.clear();
+    data.clear();
+}
+
+void BarcodeParser::replaceText(std::string_view characters) {
+    clearText();
+    appendText(characters);
 }
 
 void BarcodeParser::resetReading() {
@@ -73,7 +86,7 @@ void BarcodeParser::resetReading() {
 
 void BarcodeParser::reverse() {
     std::reverse(widths.begin(), widths.end());
-    code.clear();
+    clearText();
     resetReading();
 }
 

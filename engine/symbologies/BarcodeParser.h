@@ -17,8 +17,9 @@ using PatternTable50 = std::array<std::array<std::string_view, 2>, 50>;
 
 // The common base of the symbology parsers. It holds the element widths of one candidate
 // (bar, space, bar, ... in pixels), converts them into module strings with tables that it
-// learns from the symbology's start or stop pattern, and builds the decoded text with the
-// engine's escapes. Subclasses add their tables and their decoding routine.
+// learns from the symbology's start or stop pattern, and builds the decoded data together
+// with its escaped text (see BarcodeData). Subclasses add their tables and their decoding
+// routine.
 class BarcodeParser {
   public:
     BarcodeParser();
@@ -31,17 +32,24 @@ class BarcodeParser {
 
     // The symbology flag this parser reports.
     virtual std::int32_t getSymbology() const = 0;
-    // Decodes `widths` in the measured direction, then reversed; the text is in getCode().
+    // Decodes `widths` in the measured direction, then reversed; the escaped text is in
+    // getCode(), the data in getData().
     virtual bool parse() = 0;
+    // The AIM symbology identifier of the last symbol parsed.
+    virtual std::string getSymbologyIdentifier() const = 0;
 
     void setWidths(const VectorDouble& newWidths);
     std::string getCode() const { return code; }
+    const std::string& getData() const { return data; }
 
   protected:
-    // Appends `text`; a lone tilde of the data is written as "~~".
-    void appendText(const std::string& text);
-    // Appends "~d" and the code in decimal, padded to at least three digits.
-    void appendCharCode(std::int32_t charCode);
+    // Appends data characters; the text writes a tilde as "~~" and a control character
+    // (0 to 31 and 127) as "~d" with its code in three digits.
+    void appendText(std::string_view characters);
+    // Starts the data and the text afresh.
+    void clearText();
+    // Replaces what was read so far with `characters`.
+    void replaceText(std::string_view characters);
     void resetReading();
     void reverse();
     // A fixed message, or one that `makeMessage` builds only while debugging: the extra
@@ -75,7 +83,7 @@ class BarcodeParser {
     // fails one more on the reversed widths, each from an empty text and fresh tables.
     template <typename Decode>
     bool parseBothDirections(Decode decode) {
-        code.clear();
+        clearText();
         resetReading();
         if (decode()) {
             return true;
@@ -87,6 +95,7 @@ class BarcodeParser {
     VectorDouble widths;
     std::int32_t position = 0;
     std::string code;
+    std::string data;
     bool debug = false;
     VectorString startPatterns{"11"};
     std::string stopPattern = "11";

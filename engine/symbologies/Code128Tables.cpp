@@ -6,55 +6,53 @@ namespace vorlinde::code128 {
 
 namespace {
 
-using ValueTexts = std::array<std::string, valueCount>;
+using Meanings = std::array<ValueMeaning, valueCount>;
 
-// Values 96 and up are function characters in every set (the markers); in set C the
-// first three of them are digits.
-std::string marker(std::int32_t value) {
-    return "_" + std::to_string(value);
+ValueMeaning character(std::int32_t code) {
+    return {Function::None, std::string(1, static_cast<char>(code))};
 }
 
-ValueTexts setATexts() {
-    ValueTexts texts;
-    for (std::int32_t value = 0; value < valueCount; ++value) {
-        const auto index = static_cast<std::size_t>(value);
-        if (value < 64) {
-            texts[index] = std::string(1, static_cast<char>(32 + value));
-        } else if (value < 96) {
-            texts[index] = std::string(1, static_cast<char>(value - 64));
-        } else {
-            texts[index] = marker(value);
-        }
-    }
-    return texts;
+// The function characters of values 96 to 102 that sets A and B share; FNC4 and the
+// change to the other of the two differ.
+void setFunctions(Meanings& meanings, Function at100, Function at101) {
+    meanings[96] = {Function::FNC3, {}};
+    meanings[97] = {Function::FNC2, {}};
+    meanings[98] = {Function::Shift, {}};
+    meanings[99] = {Function::CodeC, {}};
+    meanings[100] = {at100, {}};
+    meanings[101] = {at101, {}};
+    meanings[102] = {Function::FNC1, {}};
 }
 
-ValueTexts setBTexts() {
-    ValueTexts texts;
-    for (std::int32_t value = 0; value < valueCount; ++value) {
-        const auto index = static_cast<std::size_t>(value);
-        texts[index] = value < 96 ? std::string(1, static_cast<char>(32 + value)) : marker(value);
+Meanings setAMeanings() {
+    Meanings meanings;
+    for (std::int32_t value = 0; value < 96; ++value) {
+        meanings[static_cast<std::size_t>(value)] = character(value < 64 ? value + 32 : value - 64);
     }
-    // The braces read as parentheses, the vertical bar and DEL as markers.
-    texts[91] = "(";
-    texts[92] = "_92";
-    texts[93] = ")";
-    texts[95] = "_95";
-    return texts;
+    setFunctions(meanings, Function::CodeB, Function::FNC4);
+    return meanings;
 }
 
-ValueTexts setCTexts() {
-    ValueTexts texts;
-    for (std::int32_t value = 0; value < valueCount; ++value) {
-        const auto index = static_cast<std::size_t>(value);
-        if (value < 100) {
-            texts[index] = std::string{static_cast<char>('0' + value / 10),
-                                       static_cast<char>('0' + value % 10)};
-        } else {
-            texts[index] = marker(value);
-        }
+Meanings setBMeanings() {
+    Meanings meanings;
+    for (std::int32_t value = 0; value < 96; ++value) {
+        meanings[static_cast<std::size_t>(value)] = character(value + 32);
     }
-    return texts;
+    setFunctions(meanings, Function::FNC4, Function::CodeA);
+    return meanings;
+}
+
+Meanings setCMeanings() {
+    Meanings meanings;
+    for (std::int32_t value = 0; value < 100; ++value) {
+        meanings[static_cast<std::size_t>(value)] = {
+            Function::None,
+            std::string{static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)}};
+    }
+    meanings[100] = {Function::CodeB, {}};
+    meanings[101] = {Function::CodeA, {}};
+    meanings[102] = {Function::FNC1, {}};
+    return meanings;
 }
 
 }  // namespace
@@ -81,12 +79,12 @@ const VectorString& startPatterns() {
     return patterns;
 }
 
-const std::string& valueText(CodeSet set, std::int32_t value) {
-    static const ValueTexts a = setATexts();
-    static const ValueTexts b = setBTexts();
-    static const ValueTexts c = setCTexts();
-    const ValueTexts& texts = set == CodeSet::A ? a : set == CodeSet::B ? b : c;
-    return texts[static_cast<std::size_t>(value)];
+const ValueMeaning& meaning(CodeSet set, std::int32_t value) {
+    static const Meanings a = setAMeanings();
+    static const Meanings b = setBMeanings();
+    static const Meanings c = setCMeanings();
+    const Meanings& meanings = set == CodeSet::A ? a : set == CodeSet::B ? b : c;
+    return meanings[static_cast<std::size_t>(value)];
 }
 
 }  // namespace vorlinde::code128

@@ -36,6 +36,10 @@ std::int32_t Code25InterleavedParser::getSymbology() const {
     return INTERLEAVED25;
 }
 
+std::string Code25InterleavedParser::getSymbologyIdentifier() const {
+    return "]I0";
+}
+
 bool Code25InterleavedParser::parse() {
     return parseBothDirections([this] { return parse25(); });
 }

@@ -27,6 +27,7 @@ class Code25InterleavedParser : public BarcodeParser {
     Code25InterleavedParser();
 
     std::int32_t getSymbology() const override;
+    std::string getSymbologyIdentifier() const override;
     bool parse() override;
 
     bool parse25();

@@ -15,8 +15,8 @@ std::string characterOf(std::int32_t row) {
     return std::string(code39::characterTable()[static_cast<std::size_t>(row)][0]);
 }
 
-bool beginsPair(const std::string& character) {
-    return character == "%" || character == "/" || character == "+";
+bool beginsPair(char character) {
+    return character == '$' || character == '%' || character == '/' || character == '+';
 }
 
 }  // namespace
@@ -32,8 +32,32 @@ std::int32_t Code39Parser::getSymbology() const {
     return CODE39;
 }
 
+std::string Code39Parser::getSymbologyIdentifier() const {
+    return readAsFullAscii ? "]A4" : "]A0";
+}
+
 bool Code39Parser::parse() {
     return parseBothDirections([this] { return parse39(); });
+}
+
+std::optional<std::string> Code39Parser::fullAsciiText(const std::string& plain) {
+    std::string text;
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        if (!beginsPair(plain[i])) {
+            text += plain[i];
+            continue;
+        }
+        if (i + 1 == plain.size()) {
+            return std::nullopt;
+        }
+        const std::optional<char> character = code39::fullAsciiCharacter(plain.substr(i, 2));
+        if (!character) {
+            return std::nullopt;
+        }
+        text += *character;
+        ++i;
+    }
+    return text;
 }
 
 std::int32_t Code39Parser::readCharacter(std::string& modules) {
@@ -42,38 +66,7 @@ std::int32_t Code39Parser::readCharacter(std::string& modules) {
     return indexInTable50(code39::characterTable(), 1, modules);
 }
 
-bool Code39Parser::readFullAsciiPair(const std::string& first) {
-    std::string modules;
-    const std::int32_t row = readCharacter(modules);
-    if (row < 0) {
-        trace([&] { return "Pattern not recognized: " + modules; });
-        return false;
-    }
-    const std::string pair = first + characterOf(row);
-    const std::int32_t charCode = indexOfPattern(code39::fullAsciiTable(), pair);
-    if (charCode < 0) {
-        trace([&] { return "Pattern not recognized: " + pair; });
-        return false;
-    }
-    if (charCode >= 32) {
-        appendText(std::string(1, static_cast<char>(charCode)));
-    } else {
-        appendCharCode(charCode);
-    }
-    return true;
-}
-
-bool Code39Parser::onlyStopLeft() const {
-    return position == static_cast<std::int32_t>(widths.size()) - characterElements;
-}
-
-bool Code39Parser::parse39() {
-    const std::string start = readModules(characterElements, true, {code39::startStopPattern});
-    readModules(1, true, {"1"});
-    if (start != code39::startStopPattern) {
-        trace([&] { return "Start pattern code 39 not recognized: " + start; });
-        return false;
-    }
+bool Code39Parser::readCharacters(std::string& plain) {
     const auto dataEnd = static_cast<std::int32_t>(widths.size()) - trailingElements;
     while (position < dataEnd) {
         std::string modules;
@@ -82,29 +75,44 @@ bool Code39Parser::parse39() {
             trace([&] { return "Pattern not recognized: " + modules; });
             return false;
         }
-        const std::string character = characterOf(row);
-        if (!beginsPair(character)) {
-            appendText(character);
-        } else if (!readFullAsciiPair(character)) {
-            return false;
-        }
+        plain += characterOf(row);
     }
-    // A pair may have taken the character before the stop: then there is no last
-    // character left to read, and reading one would swallow the stop.
-    if (!onlyStopLeft()) {
-        std::string modules;
-        const std::int32_t row = readCharacter(modules);
-        if (row < 0) {
-            trace("Invalid checksum");
-            return false;
-        }
-        appendText(characterOf(row));
+    // A symbol of start and stop alone has no character left to read.
+    if (position == static_cast<std::int32_t>(widths.size()) - characterElements) {
+        return true;
+    }
+    // The character before the stop is data too: no check character is verified.
+    std::string modules;
+    const std::int32_t row = readCharacter(modules);
+    if (row < 0) {
+        trace("Invalid checksum");
+        return false;
+    }
+    plain += characterOf(row);
+    return true;
+}
+
+bool Code39Parser::parse39() {
+    readAsFullAscii = false;
+    const std::string start = readModules(characterElements, true, {code39::startStopPattern});
+    readModules(1, true, {"1"});
+    if (start != code39::startStopPattern) {
+        trace([&] { return "Start pattern code 39 not recognized: " + start; });
+        return false;
+    }
+    std::string plain;
+    if (!readCharacters(plain)) {
+        return false;
     }
     const std::string stop = readModules(characterElements, true, {code39::startStopPattern});
     if (stop != code39::startStopPattern) {
         trace([&] { return "Stop pattern code 39 not recognized: " + stop; });
         return false;
     }
+    const std::optional<std::string> decoded =
+        fullAscii ? fullAsciiText(plain) : std::optional<std::string>();
+    readAsFullAscii = decoded && *decoded != plain;
+    appendText(decoded ? *decoded : plain);
     return true;
 }
 

@@ -87,4 +87,23 @@ const VectorString& fullAsciiTable() {
     return table;
 }
 
+std::optional<char> fullAsciiCharacter(std::string_view pair) {
+    if (pair.size() != 2) {
+        return std::nullopt;
+    }
+    const VectorString& table = fullAsciiTable();
+    for (std::size_t code = 0; code < table.size(); ++code) {
+        if (table[code] == pair) {
+            return static_cast<char>(code);
+        }
+    }
+    if (pair == "/M" || pair == "/N") {
+        return pair[1] == 'M' ? '-' : '.';
+    }
+    if (pair == "%X" || pair == "%Y" || pair == "%Z") {
+        return '\x7f';
+    }
+    return std::nullopt;
+}
+
 }  // namespace vorlinde::code39

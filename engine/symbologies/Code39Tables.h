@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "core/EngineTypes.h"
 #include "symbologies/BarcodeParser.h"
 
@@ -12,6 +15,10 @@ const PatternTable50& characterTable();
 const VectorString& characterPatterns();
 // The full-ASCII form of each character code 0 to 127: one character or a pair.
 const VectorString& fullAsciiTable();
+// The character a full-ASCII pair stands for: the pairs of the table above and the
+// standard's alternative forms ("/M" and "/N" for "-" and ".", "%X" to "%Z" for DEL);
+// nothing for any other pair.
+std::optional<char> fullAsciiCharacter(std::string_view pair);
 
 inline const std::string startStopPattern = "121121211";
 

@@ -33,6 +33,10 @@ std::int32_t CodeEAN13Parser::getSymbology() const {
     return EAN13;
 }
 
+std::string CodeEAN13Parser::getSymbologyIdentifier() const {
+    return "]E0";
+}
+
 bool CodeEAN13Parser::parse() {
     return parseBothDirections([this] { return parse13(); });
 }
@@ -124,7 +128,7 @@ bool CodeEAN13Parser::parse13() {
         trace([&] { return "Parity Index is -1 :" + parity; });
         return false;
     }
-    code = std::string(1, static_cast<char>('0' + firstDigit)) + code;
+    replaceText(std::string(1, static_cast<char>('0' + firstDigit)) + data);
 
     const std::string centre = readGuard(centreGuardElements);
     if (centre != eanCentreGuard) {

@@ -15,6 +15,7 @@ class CodeEAN13Parser : public BarcodeParser {
     CodeEAN13Parser();
 
     std::int32_t getSymbology() const override;
+    std::string getSymbologyIdentifier() const override;
     bool parse() override;
 
     bool parse13();

@@ -15,6 +15,10 @@ std::int32_t CodeEAN8Parser::getSymbology() const {
     return EAN8;
 }
 
+std::string CodeEAN8Parser::getSymbologyIdentifier() const {
+    return "]E4";
+}
+
 bool CodeEAN8Parser::parse() {
     return parseBothDirections([this] { return parse8(); });
 }

@@ -11,6 +11,7 @@ namespace vorlinde {
 class CodeEAN8Parser : public CodeEAN13Parser {
   public:
     std::int32_t getSymbology() const override;
+    std::string getSymbologyIdentifier() const override;
     bool parse() override;
 
     bool parse8();

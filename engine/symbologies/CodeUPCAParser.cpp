@@ -22,6 +22,10 @@ std::int32_t CodeUPCAParser::getSymbology() const {
     return UPCA;
 }
 
+std::string CodeUPCAParser::getSymbologyIdentifier() const {
+    return "]E0";
+}
+
 bool CodeUPCAParser::parse() {
     return parseBothDirections([this] { return parseUPCA(); });
 }

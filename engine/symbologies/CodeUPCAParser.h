@@ -13,6 +13,7 @@ class CodeUPCAParser : public CodeEAN13Parser {
     CodeUPCAParser();
 
     std::int32_t getSymbology() const override;
+    std::string getSymbologyIdentifier() const override;
     bool parse() override;
 
     bool parseUPCA();

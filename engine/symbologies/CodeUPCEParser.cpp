@@ -27,6 +27,10 @@ std::int32_t CodeUPCEParser::getSymbology() const {
     return UPCE;
 }
 
+std::string CodeUPCEParser::getSymbologyIdentifier() const {
+    return "]E0";
+}
+
 bool CodeUPCEParser::parse() {
     return parseBothDirections([this] { return parseUPCE(); });
 }
@@ -108,7 +112,7 @@ bool CodeUPCEParser::parseUPCE() {
         });
         return false;
     }
-    const std::string tenDigits = expand(code);
+    const std::string tenDigits = expand(data);
     const std::string checkDigit(1, static_cast<char>('0' + check));
     // The check runs over the number system and the ten digits; a mismatch is a misread.
     const std::string computed = UPCEANCheck(numberSystem + tenDigits);
@@ -116,7 +120,9 @@ bool CodeUPCEParser::parseUPCE() {
         trace([&] { return "Checksum does not match: " + computed + " <> " + checkDigit; });
         return false;
     }
-    code = tenDigits + checkDigit;
+    // The digits printed under the symbol; a reader of the expanded UPC-A number gets it
+    // from expand().
+    replaceText(numberSystem + data + checkDigit);
     return true;
 }
 

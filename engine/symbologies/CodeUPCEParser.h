@@ -8,13 +8,14 @@
 namespace vorlinde {
 
 // Decodes zero-suppressed UPC-E: six digits whose odd/even parities carry the check digit
-// and the number system. The text is the ten digits of the equivalent UPC-A number
-// without its number system, followed by the check digit.
+// and the number system (0 or 1). The text is the eight digits printed under the symbol:
+// the number system, the six digits and the check digit.
 class CodeUPCEParser : public CodeEAN13Parser {
   public:
     CodeUPCEParser();
 
     std::int32_t getSymbology() const override;
+    std::string getSymbologyIdentifier() const override;
     bool parse() override;
 
     bool parseUPCE();

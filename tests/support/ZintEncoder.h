@@ -13,9 +13,11 @@ class ZintEncoder {
   public:
     // zint's symbology numbers for the symbols the tests draw.
     static constexpr int CODE128 = 20;
+    static constexpr int GS1_128 = 16;  // data with the application identifiers in brackets
     static constexpr int CODE39 = 8;
     static constexpr int EAN13 = 13;  // EAN-8 from 7 digits
     static constexpr int INTERLEAVED25 = 3;
+    static constexpr int IDENTCODE = 22;
     static constexpr int UPCA = 34;
     static constexpr int UPCE = 37;
 

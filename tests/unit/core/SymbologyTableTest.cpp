@@ -59,7 +59,7 @@ TEST(SymbologyTableTest, CascadeOffersCandidatesInTheReadersOrder) {
         flags.push_back(symbology->flag);
     }
     EXPECT_EQ(flags, (std::vector<std::int32_t>{CODE128, EAN8, EAN13, CODE39, UPCE, UPCA,
-                                                INTERLEAVED25, IDENTCODE}));
+                                                IDENTCODE, INTERLEAVED25}));
 }
 
 TEST(SymbologyTableTest, NothingIsFoundForSetsUnknownBitsOrOtherNames) {

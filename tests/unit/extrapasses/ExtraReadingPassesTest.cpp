@@ -18,8 +18,8 @@
 namespace vorlinde::test {
 namespace {
 
-// One symbol of each symbology, with the text our reader gives for it when every
-// symbology is enabled (UPC-A then reads as EAN-13, Identcode as Interleaved 2 of 5).
+// One symbol of each symbology, with the data our reader gives for it when every
+// symbology is enabled (UPC-A then reads as EAN-13).
 struct Sample {
     int zintType;
     std::string data;
@@ -33,10 +33,14 @@ const std::vector<Sample>& samples() {
         {ZintEncoder::EAN13, "1234567", EAN8, "12345670"},
         {ZintEncoder::EAN13, "590123412345", EAN13, "5901234123457"},
         {ZintEncoder::UPCA, "03600029145", EAN13, "0036000291452"},
-        {ZintEncoder::UPCE, "0123456", UPCE, "12345000065"},
+        {ZintEncoder::UPCE, "0123456", UPCE, "01234565"},
         {ZintEncoder::CODE39, "CODE-39", CODE39, "CODE-39"},
         {ZintEncoder::INTERLEAVED25, "12345678", INTERLEAVED25, "12345678"},
-        {22, "12345678901", INTERLEAVED25, "123456789016"},  // zint's Identcode
+        {ZintEncoder::IDENTCODE, "12345678901", IDENTCODE, "123456789016"},
+        {ZintEncoder::CODE128, "a|b{c}~d", CODE128, "a|b{c}~d"},
+        {ZintEncoder::GS1_128, "[10]ab-12[21]x9", CODE128,
+         "10ab-12\x1d"
+         "21x9"},
     };
     return all;
 }
@@ -100,6 +104,8 @@ void expectSameResults(const BarcodeDataArray& actual, const BarcodeDataArray& e
     ASSERT_EQ(actual.size(), expected.size());
     for (std::size_t i = 0; i < actual.size(); ++i) {
         EXPECT_EQ(actual[i].getText(), expected[i].getText()) << i;
+        EXPECT_EQ(actual[i].getData(), expected[i].getData()) << i;
+        EXPECT_EQ(actual[i].getSymbologyIdentifier(), expected[i].getSymbologyIdentifier()) << i;
         EXPECT_EQ(actual[i].getSymbology(), expected[i].getSymbology()) << i;
         EXPECT_EQ(actual[i].getX(), expected[i].getX()) << i;
         EXPECT_EQ(actual[i].getY(), expected[i].getY()) << i;
@@ -138,7 +144,7 @@ TEST(ExtraReadingPassesTest, OrdinaryResultsStayWhereverTheTwoPassesRead) {
                     continue;
                 }
                 for (const BarcodeData& result : extended) {
-                    EXPECT_EQ(result.getText(), sample.text);
+                    EXPECT_EQ(result.getData(), sample.text);
                     EXPECT_EQ(result.getSymbology(), sample.symbology);
                 }
                 extraReads += extended.empty() ? 0 : 1;
@@ -214,7 +220,7 @@ TEST(ExtraReadingPassesTest, EachPassReportsPositionsInTheCallersPicture) {
                                              ? passes.scanEnlarged(image)
                                              : passes.scanLines(image);
         ASSERT_EQ(results.size(), 1u);
-        EXPECT_EQ(results[0].getText(), sample.text);
+        EXPECT_EQ(results[0].getData(), sample.text);
         EXPECT_NEAR(results[0].getX(), left, 1.5);
         EXPECT_NEAR(results[0].getY(), top, c.large ? 4 : 2);
     }
@@ -250,7 +256,7 @@ TEST(ExtraReadingPassesTest, RegionsOfLongRunsAreReadEnlargedInPlace) {
     EXPECT_GE(region.bottom, top + 45);
     const BarcodeDataArray results = passes.scanRegions(image, regions);
     ASSERT_EQ(results.size(), 1u);
-    EXPECT_EQ(results[0].getText(), sample.text);
+    EXPECT_EQ(results[0].getData(), sample.text);
     EXPECT_NEAR(results[0].getX(), left, 1.5);
     EXPECT_NEAR(results[0].getY(), top, 1.5);
 
@@ -263,7 +269,7 @@ TEST(ExtraReadingPassesTest, RegionsOfLongRunsAreReadEnlargedInPlace) {
     }
     const BarcodeDataArray drawnResults = passes.scanRegions(drawn, regions);
     ASSERT_EQ(drawnResults.size(), 1u);
-    EXPECT_EQ(drawnResults[0].getText(), sample.text);
+    EXPECT_EQ(drawnResults[0].getData(), sample.text);
     EXPECT_EQ(drawnResults[0].getX(), results[0].getX());
     EXPECT_EQ(drawnResults[0].getY(), results[0].getY());
 }
@@ -289,7 +295,7 @@ TEST(ExtraReadingPassesTest, HardFixturesReadOnlyWithTheExtraPasses) {
         {"ean13-125-lanczos-turned-3.bmp", EAN13, "5901234123457", 27, 12},
         {"ean8-125-bicubic.bmp", EAN8, "12345670", 21, 5},
         {"i25-125-lanczos-jpeg70.bmp", INTERLEAVED25, "12345678", 12, 5},
-        {"upce-125-bicubic-jpeg70.bmp", UPCE, "12345000065", 24, 4},
+        {"upce-125-bicubic-jpeg70.bmp", UPCE, "01234565", 24, 4},
     };
     EXPECT_TRUE(Barcode1DReader().getExtraPasses());
     for (const Case& c : cases) {
@@ -302,7 +308,7 @@ TEST(ExtraReadingPassesTest, HardFixturesReadOnlyWithTheExtraPasses) {
         const BarcodeDataArray results = scanWith(image, true, &defaultStretch);
         EXPECT_TRUE(strictStretch && defaultStretch) << "both ran the second pass";
         ASSERT_EQ(results.size(), 1u);
-        EXPECT_EQ(results[0].getText(), c.text);
+        EXPECT_EQ(results[0].getData(), c.text);
         EXPECT_EQ(results[0].getSymbology(), c.symbology);
         EXPECT_NEAR(results[0].getX(), c.x, 2);
         EXPECT_NEAR(results[0].getY(), c.y, 2);

@@ -384,18 +384,23 @@ TEST(Barcode1DReaderTest, ReadsEachSymbologyOnlyWhenEnabled) {
         {ZintEncoder::CODE39, "CODE-39", CODE39, "CODE-39", CODE39},
         {ZintEncoder::CODE39, "CODE-39", ALL_SYMBOLOGIES & ~CODE39, nullptr, 0},
         {ZintEncoder::CODE128, "Set-128", 256, nullptr, 0},
-        // Interleaved 2 of 5 comes before Identcode, which reads the same bars.
+        // Identcode is the Interleaved 2 of 5 symbol of twelve digits with its own check
+        // digit; every other one is Interleaved 2 of 5 alone.
         {ZintEncoder::INTERLEAVED25, "12345670", INTERLEAVED25 | IDENTCODE, "12345670",
          INTERLEAVED25},
-        {ZintEncoder::INTERLEAVED25, "12345670", IDENTCODE, "12345670", IDENTCODE},
+        {ZintEncoder::INTERLEAVED25, "12345670", IDENTCODE, nullptr, 0},
         {ZintEncoder::INTERLEAVED25, "12345670", CODE128 | EAN13 | CODE39, nullptr, 0},
+        {ZintEncoder::IDENTCODE, "56310243031", ALL_SYMBOLOGIES, "563102430313", IDENTCODE},
+        {ZintEncoder::IDENTCODE, "56310243031", INTERLEAVED25, "563102430313", INTERLEAVED25},
+        {ZintEncoder::IDENTCODE, "56310243031", ALL_SYMBOLOGIES & ~INTERLEAVED25 & ~IDENTCODE,
+         nullptr, 0},
         // EAN-13 comes before UPC-A and reads a UPC-A symbol with a leading 0.
         {ZintEncoder::UPCA, "03600029145", EAN13 | UPCA, "0036000291452", EAN13},
         {ZintEncoder::UPCA, "03600029145", ALL_SYMBOLOGIES & ~EAN13, "036000291452", UPCA},
         {ZintEncoder::EAN13, "9031101", ALL_SYMBOLOGIES, "90311017", EAN8},
         {ZintEncoder::EAN13, "9031101", ALL_SYMBOLOGIES & ~EAN8, nullptr, 0},
-        // UPC-E reports the ten digits of its UPC-A expansion and the check digit.
-        {ZintEncoder::UPCE, "0123456", ALL_SYMBOLOGIES, "12345000065", UPCE},
+        // UPC-E reports the eight digits printed under it.
+        {ZintEncoder::UPCE, "0123456", ALL_SYMBOLOGIES, "01234565", UPCE},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.data) + " with set " + std::to_string(c.set));
@@ -453,8 +458,10 @@ class ScriptedParser : public BarcodeParser {
   public:
     ScriptedParser(bool decodes, std::string answer) : succeeds(decodes), text(std::move(answer)) {}
     std::int32_t getSymbology() const override { return INTERLEAVED25; }
+    std::string getSymbologyIdentifier() const override { return "]I0"; }
     bool parse() override {
         code = text;
+        data = text + " data";
         return succeeds;
     }
 
@@ -507,8 +514,7 @@ TEST(Barcode1DReaderTest, KeptParsersDecodeEachSequenceAsFreshOnes) {
             ASSERT_EQ(found.has_value(), expected.has_value());
             if (expected) {
                 ++decoded;
-                EXPECT_EQ(found->getText(), expected->getText());
-                EXPECT_EQ(found->getSymbology(), expected->getSymbology());
+                EXPECT_EQ(found, expected);
             }
         }
     }
@@ -520,6 +526,8 @@ TEST(Barcode1DReaderTest, ParseBarcodeTakesTextAndSymbologyFromTheParser) {
     std::optional<BarcodeData> result = Barcode1DReader::parseBarcode(decoding, {1, 1, 1});
     ASSERT_TRUE(result.has_value());
     EXPECT_EQ(result->getText(), "0123~~");
+    EXPECT_EQ(result->getData(), "0123~~ data");
+    EXPECT_EQ(result->getSymbologyIdentifier(), "]I0");
     EXPECT_EQ(result->getSymbology(), INTERLEAVED25);
     EXPECT_EQ(result->getX(), 0);
     EXPECT_EQ(result->getY(), 0);

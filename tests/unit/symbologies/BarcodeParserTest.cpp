@@ -17,13 +17,13 @@ namespace {
 class OpenParser : public BarcodeParser {
   public:
     std::int32_t getSymbology() const override { return 0; }
+    std::string getSymbologyIdentifier() const override { return "]Z0"; }
     bool parse() override {
         return parseBothDirections([this] { return decode ? decode(*this) : false; });
     }
 
     std::function<bool(OpenParser&)> decode;
 
-    using BarcodeParser::appendCharCode;
     using BarcodeParser::appendText;
     using BarcodeParser::barWidths;
     using BarcodeParser::calibrate;
@@ -257,15 +257,15 @@ TEST(BarcodeParserTest, ResetReadingKeepsTextWidthsAndPatterns) {
     EXPECT_EQ(parser.spaceWidths, VectorDouble(10, 0.0));
 }
 
-TEST(BarcodeParserTest, TextEscapes) {
+TEST(BarcodeParserTest, DataExactTextEscaped) {
     OpenParser parser;
     parser.appendText("~");
     parser.appendText("a~b");
-    parser.appendCharCode(5);
-    parser.appendCharCode(202);
-    parser.appendCharCode(1234);
+    parser.appendText(std::string("\0\x05\x1d\x1f \x7f\xca\xff", 8));
     parser.appendText("");
-    EXPECT_EQ(parser.getCode(), "~~a~b~d005~d202~d1234");
+    EXPECT_EQ(parser.getData(), std::string("~a~b\0\x05\x1d\x1f \x7f\xca\xff", 12));
+    // Control characters by their codes; bytes of 128 and above as they are.
+    EXPECT_EQ(parser.getCode(), "~~a~~b~d000~d005~d029~d031 ~d127\xca\xff");
 }
 
 TEST(BarcodeParserTest, LookupsReturnTheFirstMatch) {

@@ -24,8 +24,8 @@ struct Symbol {
 // it is installed, and two built from our own tables.
 std::vector<Symbol> symbols() {
     std::vector<Symbol> result = {
-        {test::Code128Symbol::modules(103, {98, 65, 33, 99, 12, 34, 100, 94}), "aA1234~~"},
-        {test::Code128Symbol::modules(105, {102, 1, 12, 100, 33}), "~d2020112A"},
+        {test::Code128Symbol::modules(103, {98, 65, 33, 99, 12, 34, 100, 94}), "aA1234~"},
+        {test::Code128Symbol::modules(105, {102, 1, 12, 100, 33}), "0112A"},
     };
     struct ZintInput {
         const char* data;
@@ -79,7 +79,7 @@ std::optional<std::string> decode(const VectorDouble& widths) {
     if (!parser.parse()) {
         return std::nullopt;
     }
-    return parser.getCode();
+    return parser.getData();
 }
 
 WidthSequence printed(const Symbol& symbol, const Cell& cell, bool reversed) {

@@ -87,10 +87,33 @@ TEST(Code25InterleavedParserTest, BrokenStopFails) {
     EXPECT_EQ(result.messages[0], "Stop pattern code 25 not recognized: 111");
 }
 
-TEST(Code25InterleavedParserTest, IdentcodeDecodesTheSameAndReportsItself) {
+// Identcode takes only twelve digits whose last is its check digit; Interleaved 2 of 5
+// takes every symbol, Identcodes included.
+TEST(Code25InterleavedParserTest, IdentcodeOnlyWithItsCheckDigit) {
     EXPECT_EQ(Code25InterleavedParser().getSymbology(), INTERLEAVED25);
     EXPECT_EQ(IdentcodeParser().getSymbology(), IDENTCODE);
-    EXPECT_EQ(test::decodeWidths<IdentcodeParser>(pair12), "12");
+    struct Case {
+        std::string digits;
+        bool identcode;
+    };
+    const std::vector<Case> cases = {
+        {"563102430313", true},   // 4 and 9 weights: 187 + 3 is a multiple of ten
+        {"563102430312", false},  // wrong check digit
+        {"123456789014", false},  // right for neither
+        {"12345670", false},      // eight digits
+        {"12", false},           {"000000000000", true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(IdentcodeParser::isIdentcode(c.digits), c.identcode) << c.digits;
+        for (bool reversed : {false, true}) {
+            EXPECT_EQ(test::decodeModules<IdentcodeParser>(symbol(c.digits), reversed),
+                      c.identcode ? std::optional<std::string>(c.digits) : std::nullopt)
+                << c.digits << reversed;
+            EXPECT_EQ(test::decodeModules<Code25InterleavedParser>(symbol(c.digits), reversed),
+                      c.digits)
+                << c.digits << reversed;
+        }
+    }
 }
 
 TEST(Code25InterleavedParserTest, Checksums) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -48,52 +49,75 @@ TEST(Code39ParserTest, ReportsCode39) {
     EXPECT_EQ(Code39Parser().getSymbology(), CODE39);
 }
 
-TEST(Code39ParserTest, DecodesCharactersAndPairs) {
-    const std::vector<std::pair<std::string, std::string>> cases = {
-        {"A", "A"},
-        {"ABC", "ABC"},
-        {"+A1", "a1"},
-        {"$A1", "$A1"},  // "$" is plain data
-        {"%U1", "~d0001"},
-        {"A+", "A+"},  // the character before the stop is never a pair
-        {"+A", "a"},   // a pair right before the stop
-        {"AB+C+D", "ABcd"},
-        {"%S", "~~"},
-        {"*", "*"},
-        {"", ""},
-        {"0123456789-. ", "0123456789-. "},
-    };
-    for (const auto& [data, text] : cases) {
-        for (bool reversed : {false, true}) {
-            EXPECT_EQ(decode(symbol(data), reversed), text)
-                << data << (reversed ? " reversed" : "");
-        }
-    }
+// The data and the symbology identifier of a parse with full ASCII on or off.
+struct Reading {
+    std::string data;
+    std::string identifier;
+
+    bool operator==(const Reading&) const = default;
+};
+
+void PrintTo(const Reading& reading, std::ostream* out) {
+    *out << ::testing::PrintToString(reading.data) << " " << reading.identifier;
 }
 
-std::string expectedText(int charCode) {
-    const std::string& form = code39::fullAsciiTable()[static_cast<std::size_t>(charCode)];
-    if (form[0] == '$') {
-        return form;  // "$" pairs are not decoded: the dollar is data of its own
+std::optional<Reading> read(const std::string& modules, bool fullAscii, bool reversed = false) {
+    Code39Parser parser;
+    parser.setFullAscii(fullAscii);
+    parser.setWidths(test::WidthSequence(modules).moduleWidth(3).reversed(reversed).widths());
+    if (!parser.parse()) {
+        return std::nullopt;
     }
-    if (charCode < 32) {
-        std::string digits = std::to_string(charCode);
-        return "~d" + std::string(3 - digits.size(), '0') + digits;
+    return Reading{parser.getData(), parser.getSymbologyIdentifier()};
+}
+
+TEST(Code39ParserTest, DecodesCharactersAndPairs) {
+    using std::string_literals::operator""s;
+    struct Case {
+        std::string characters;
+        Reading fullAscii;  // with full ASCII on; off, every symbol reads as its characters
+    };
+    const std::vector<Case> cases = {
+        {"A", {"A", "]A0"}},
+        {"ABC", {"ABC", "]A0"}},
+        {"+A1", {"a1", "]A4"}},
+        {"$A1", {"\x01"s + "1", "]A4"}},
+        {"$M", {"\r", "]A4"}},
+        {"%U1", {"\0"s + "1", "]A4"}},
+        {"A/B", {"A\"", "]A4"}},
+        {"+A", {"a", "]A4"}},  // a pair right before the stop
+        {"AB+C+D", {"ABcd", "]A4"}},
+        {"%S", {"~", "]A4"}},
+        {"/M/N", {"-.", "]A4"}},  // the standard's other forms of "-" and "."
+        {"%X%Y%Z", {"\x7f\x7f\x7f", "]A4"}},
+        {"*", {"*", "]A0"}},
+        {"", {"", "]A0"}},
+        {"0123456789-. ", {"0123456789-. ", "]A0"}},
+        // A pair no full-ASCII character has: the whole symbol reads plainly.
+        {"ABC-123 $/+%", {"ABC-123 $/+%", "]A0"}},
+        {"+A$/", {"+A$/", "]A0"}},
+        {"A+", {"A+", "]A0"}},  // a pair cut short by the stop
+        {"+12", {"+12", "]A0"}},
+        {"%%", {"%%", "]A0"}},
+    };
+    for (const Case& c : cases) {
+        for (bool reversed : {false, true}) {
+            const std::string direction = reversed ? " reversed" : "";
+            EXPECT_EQ(read(symbol(c.characters), true, reversed), c.fullAscii)
+                << c.characters << direction;
+            EXPECT_EQ(read(symbol(c.characters), false, reversed), (Reading{c.characters, "]A0"}))
+                << c.characters << direction << " plain";
+        }
     }
-    return charCode == '~' ? "~~" : std::string(1, static_cast<char>(charCode));
 }
 
 TEST(Code39ParserTest, FullAsciiRoundTripOfAllCodes) {
     for (int charCode = 0; charCode < 128; ++charCode) {
         const std::string& form = code39::fullAsciiTable()[static_cast<std::size_t>(charCode)];
+        const std::string character(1, static_cast<char>(charCode));
         // In the middle and at the end, where a pair ends right before the stop.
-        EXPECT_EQ(decode(symbol("X" + form + "Y")), "X" + expectedText(charCode) + "Y") << charCode;
-        const std::optional<std::string> atEnd = decode(symbol("X" + form));
-        if (form.size() == 2 && form[0] == '$') {
-            EXPECT_EQ(atEnd, "X" + form) << charCode;
-        } else {
-            EXPECT_EQ(atEnd, "X" + expectedText(charCode)) << charCode;
-        }
+        EXPECT_EQ(decode(symbol("X" + form + "Y")), "X" + character + "Y") << charCode;
+        EXPECT_EQ(decode(symbol("X" + form)), "X" + character) << charCode;
     }
 }
 
@@ -109,7 +133,7 @@ TEST(Code39ParserTest, FullAsciiRoundTripThroughZint) {
             char escape[16];
             std::snprintf(escape, sizeof escape, "\\x%02X", charCode);
             data += escape;
-            text += expectedText(charCode);
+            text += static_cast<char>(charCode);
         }
         const std::optional<std::string> modules =
             ZintSymbol::modules(ZintSymbol::CODE39_FULL_ASCII, data, "--esc");
@@ -133,7 +157,7 @@ TEST(Code39ParserTest, DecodesSymbolsEncodedByZint) {
         {ZintSymbol::CODE39, "12345", "12345"},
         {ZintSymbol::CODE39_FULL_ASCII, "abc", "abc"},
         {ZintSymbol::CODE39_FULL_ASCII, "Done!", "Done!"},
-        {ZintSymbol::CODE39_FULL_ASCII, "a~b", "a~~b"},
+        {ZintSymbol::CODE39_FULL_ASCII, "a~b", "a~b"},
         {ZintSymbol::CODE39_FULL_ASCII, "Hello, World", "Hello, World"},
     };
     for (const Case& c : cases) {
@@ -156,9 +180,6 @@ TEST(Code39ParserTest, EachFailureTracesItsMessage) {
     const std::string stop = code39::startStopPattern;
     const std::string a = "211112112";
     const std::vector<FailureCase> cases = {
-        {"pair not in the table",
-         symbol("+12"),
-         {"Pattern not recognized: +1", "Start pattern code 39 not recognized: "}},
         {"unknown character",
          start + "111111111" + "1" + a + "1" + stop,
          {"Pattern not recognized: 111111111", "Start pattern code 39 not recognized: "}},

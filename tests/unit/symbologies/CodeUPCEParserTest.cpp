@@ -53,10 +53,12 @@ TEST(CodeUPCEParserTest, ExpandsEveryLastDigit) {
     for (const ExpansionCase& c : cases) {
         EXPECT_EQ(CodeUPCEParser::expand(c.six), c.ten) << c.six;
         for (bool reversed : {false, true}) {
-            EXPECT_EQ(decode(upce(c.six, c.check, 0), reversed), c.ten + std::to_string(c.check))
+            // The text is what is printed under the symbol: number system, six digits, check.
+            EXPECT_EQ(decode(upce(c.six, c.check, 0), reversed),
+                      "0" + c.six + std::to_string(c.check))
                 << c.six << " number system 0" << reversed;
             EXPECT_EQ(decode(upce(c.six, c.checkSystem1, 1), reversed),
-                      c.ten + std::to_string(c.checkSystem1))
+                      "1" + c.six + std::to_string(c.checkSystem1))
                 << c.six << " number system 1" << reversed;
         }
     }
@@ -68,9 +70,9 @@ TEST(CodeUPCEParserTest, DecodesSymbolsEncodedByZint) {
     }
     // zint takes the number system and the six digits and adds the check digit.
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"0425261", "42100005264"}, {"1425261", "42100005261"}, {"0123450", "12000003455"},
-        {"0123453", "12300000451"}, {"0123454", "12340000053"}, {"0123457", "12345000072"},
-        {"1123459", "12345000093"}};
+        {"0425261", "04252614"}, {"1425261", "14252611"}, {"0123450", "01234505"},
+        {"0123453", "01234531"}, {"0123454", "01234543"}, {"0123457", "01234572"},
+        {"1123459", "11234593"}};
     for (const auto& [data, text] : cases) {
         const std::optional<std::string> modules = ZintSymbol::modules(ZintSymbol::UPCE, data);
         ASSERT_TRUE(modules) << data;
@@ -94,7 +96,7 @@ TEST(CodeUPCEParserTest, CheckIsComputedInTheMatchedNumberSystem) {
 
     const test::TracedParse right1 = parseTraced<CodeUPCEParser>(upce("425261", 1, 1));
     EXPECT_TRUE(right1.decoded);
-    EXPECT_EQ(right1.code, "42100005261");
+    EXPECT_EQ(right1.code, "14252611");
     EXPECT_TRUE(right1.messages.empty());
 }
 
@@ -145,7 +147,7 @@ TEST(CodeUPCEParserTest, TheFinalBarIsNotRead) {
     EXPECT_EQ(
         test::decodeWidths<CodeUPCEParser>(
             test::WidthSequence(modules.substr(0, modules.size() - 1)).moduleWidth(3).widths()),
-        "42100005264");
+        "04252614");
 }
 
 }  // namespace

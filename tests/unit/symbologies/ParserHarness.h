@@ -10,7 +10,7 @@
 
 namespace vorlinde::test {
 
-// The text a parser decodes from the widths, or nothing when it fails.
+// The data a parser decodes from the widths, or nothing when it fails.
 template <typename Parser>
 std::optional<std::string> decodeWidths(const VectorDouble& widths) {
     Parser parser;
@@ -18,7 +18,7 @@ std::optional<std::string> decodeWidths(const VectorDouble& widths) {
     if (!parser.parse()) {
         return std::nullopt;
     }
-    return parser.getCode();
+    return parser.getData();
 }
 
 // The same for a module string at 3 px per module, optionally measured right to left.
@@ -30,7 +30,7 @@ std::optional<std::string> decodeModules(const std::string& modules, bool revers
 // One whole parse with the trace output switched on.
 struct TracedParse {
     bool decoded = false;
-    std::string code;
+    std::string code;  // the data
     std::vector<std::string> messages;
 };
 
@@ -41,7 +41,7 @@ TracedParse parseTraced(const VectorDouble& widths) {
     parser.setWidths(widths);
     TracedParse result;
     result.decoded = parser.parse();
-    result.code = parser.getCode();
+    result.code = parser.getData();
     result.messages = recorder.messages();
     return result;
 }
