@@ -26,18 +26,26 @@ std::string OptionParser::usage() {
            "                          " +
            names +
            "\n"
-           "      --raw               print the text of each barcode only\n"
-           "      --json              print one JSON object per barcode and line\n"
-           "                          (file, symbology, text, x, y)\n"
+           "      --raw               print the data of each barcode only\n"
+           "      --json              print one JSON object per barcode and line (file,\n"
+           "                          symbology, text, escapedText, symbologyIdentifier,\n"
+           "                          gs1, x, y)\n"
            "      --max-pixels N      refuse pictures of more than N pixels\n"
            "                          (default 100000000)\n"
            "      --strict            read with the reader's two ordinary passes only, without\n"
            "                          the extra passes for small, blurred or turned symbols\n"
+           "      --code39-plain      read Code 39 as it is printed, without full ASCII (by\n"
+           "                          default pairs such as \"+A\" read as \"a\")\n"
            "  -h, --help              show this help and exit\n"
            "      --version           show the version and exit\n"
            "\n"
-           "Output: SYMBOLOGY:TEXT, for example \"CODE 128:ABC-123\". Texts keep the reader's\n"
-           "escapes: \"~~\" is a tilde, \"~d\" and three digits a character by its code.\n"
+           "Output: SYMBOLOGY:DATA, for example \"CODE 128:ABC-123\". The data are printed\n"
+           "exactly as the barcode holds them, in UTF-8: control characters are printed as\n"
+           "themselves, such as the group separator (character 29) between the fields of\n"
+           "GS1 data; the leading FNC1 that marks GS1 data is not printed. --json gives\n"
+           "them as \\u escapes in \"text\", says \"gs1\":true for GS1 data, and keeps the\n"
+           "reader's escaped form in \"escapedText\" (\"~~\" a tilde, \"~d\" and three digits\n"
+           "a character by its code, \"~d202\" FNC1).\n"
            "Exit status: 0 when every picture held a barcode, 4 when at least one held none,\n"
            "1 on a usage error or when a file could not be read.\n";
 }
@@ -76,6 +84,10 @@ std::string OptionParser::takeOption(const std::string& argument) {
     }
     if (argument == "--strict") {
         options.strict = true;
+        return {};
+    }
+    if (argument == "--code39-plain") {
+        options.code39FullAscii = false;
         return {};
     }
     if (argument == "--raw") {

@@ -20,6 +20,8 @@ struct ReadOptions {
     std::int64_t maxPixels = kDefaultMaxPixels;
     // Only the reader's own two passes, without the extra reading passes.
     bool strict = false;
+    // Code 39 read as full ASCII (pairs such as "+A" for "a"); --code39-plain switches it off.
+    bool code39FullAscii = true;
     bool showHelp = false;
     bool showVersion = false;
 };

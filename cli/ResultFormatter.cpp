@@ -1,5 +1,7 @@
 #include "cli/ResultFormatter.h"
 
+#include <QString>
+
 #include "cli/JsonText.h"
 #include "cli/SymbologyNames.h"
 
@@ -9,17 +11,30 @@ std::string ResultFormatter::format(const std::string& file, const BarcodeData& 
     const std::string name = SymbologyNames::displayName(barcode.getSymbology());
     switch (form) {
         case OutputForm::Raw:
-            return barcode.getText() + "\n";
+            return printable(barcode.getData()) + "\n";
         case OutputForm::Json:
             return "{\"file\":" + JsonText::quoted(file, JsonText::Bytes::Utf8OrLatin1) +
                    ",\"symbology\":" + JsonText::quoted(name, JsonText::Bytes::Latin1) +
-                   ",\"text\":" + JsonText::quoted(barcode.getText(), JsonText::Bytes::Latin1) +
+                   ",\"text\":" + JsonText::quoted(barcode.getData(), JsonText::Bytes::Latin1) +
+                   ",\"escapedText\":" +
+                   JsonText::quoted(barcode.getText(), JsonText::Bytes::Latin1) +
+                   ",\"symbologyIdentifier\":" +
+                   JsonText::quoted(barcode.getSymbologyIdentifier(), JsonText::Bytes::Latin1) +
+                   ",\"gs1\":" + (barcode.isGs1() ? "true" : "false") +
                    ",\"x\":" + std::to_string(barcode.getX()) +
                    ",\"y\":" + std::to_string(barcode.getY()) + "}\n";
         case OutputForm::Named:
             break;
     }
-    return name + ":" + barcode.getText() + "\n";
+    return name + ":" + printable(barcode.getData()) + "\n";
+}
+
+std::string ResultFormatter::printable(const std::string& data) {
+    // The symbols' bytes of 128 and above are ISO/IEC 8859-1 characters; terminals and
+    // scripts expect UTF-8.
+    return QString::fromLatin1(data.data(), static_cast<qsizetype>(data.size()))
+        .toUtf8()
+        .toStdString();
 }
 
 }  // namespace vorlinde

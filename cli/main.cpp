@@ -28,9 +28,10 @@ int main(int argc, char** argv) {
         return 0;
     }
     const bool extraPasses = !options.strict;
+    const bool fullAscii = options.code39FullAscii;
     ReadFilesCommand command(
-        [extraPasses](QImage image, std::int32_t symbologies) {
-            return EngineScanner::scan(std::move(image), symbologies, extraPasses);
+        [extraPasses, fullAscii](QImage image, std::int32_t symbologies) {
+            return EngineScanner::scan(std::move(image), symbologies, extraPasses, fullAscii);
         },
         std::cout, std::cerr);
     return command.run(options, ::isatty(STDERR_FILENO) == 1);

@@ -31,68 +31,34 @@ if [ ! -x "$program" ]; then
     exit 2
 fi
 
-# Turns one output line of vorlinde-read (NAME:TEXT) into the text a reader of the symbol
+# Turns one output line of vorlinde-read (NAME:DATA) into the text a reader of the symbol
 # would give, so that it compares with the expected texts:
-#  - the escapes become characters: "~~" a tilde, "~dNNN" the character NNN; a leading
-#    Code 128 FNC1 (~d202) marks a GS1 symbol and is not part of the data, later ones are
-#    the GS1 separator (GS, 29);
-#  - Code 128 FNC4 ("_100" in code set B, "_101" in set A) adds 128 to the next character,
-#    two in a row switch that on for the following characters (where one FNC4 then
-#    exempts the next); the characters are written as UTF-8 like the expected texts;
 #  - our UPC-A text has twelve digits, the expected texts the thirteen of EAN-13;
+#  - our UPC-E text is the eight printed digits (number system, six digits, check digit);
+#    the expected text is the expansion as EAN-13: a 0, the number system, the ten digits
+#    of the expansion and the check digit;
 #  - a Code 39 check character is read as data: the text without its last character
-#    matches too; six characters of Code 39 may be an Italian pharmacode (Code 32);
-#  - our UPC-E text is the ten digits of the expansion and the check digit; the expected
-#    text is the expansion as EAN-13: a 0, the number system (0 or 1), then those eleven.
-#    Both number systems are printed (one per line); either may match.
+#    matches too; six characters of Code 39 may be an Italian pharmacode (Code 32).
 normalise() {
     awk '
-    function utf8(code) {
-        if (code < 128) return sprintf("%c", code)
-        return sprintf("%c%c", 192 + int(code / 64), 128 + code % 64)
-    }
-    function isFnc4(text) {
-        return symbology == "CODE 128" && (substr(text, 1, 4) == "_100" || substr(text, 1, 4) == "_101")
-    }
-    function unescape(text, symbology,    out, latched, shifted, c, code) {
-        out = ""; latched = 0; shifted = 0
-        if (symbology == "CODE 128" && substr(text, 1, 5) == "~d202") text = substr(text, 6)
-        while (length(text) > 0) {
-            if (isFnc4(text) && isFnc4(substr(text, 5))) {
-                latched = !latched; text = substr(text, 9); continue
-            }
-            if (isFnc4(text)) {
-                shifted = 1; text = substr(text, 5); continue
-            }
-            c = substr(text, 1, 1)
-            if (c == "~" && substr(text, 2, 1) == "~") {
-                code = 126; text = substr(text, 3)
-            } else if (c == "~" && substr(text, 2, 1) == "d" && substr(text, 3, 3) ~ /^[0-9][0-9][0-9]$/) {
-                code = substr(text, 3, 3) + 0; text = substr(text, 6)
-                if (code == 202) code = 29
-            } else {
-                text = substr(text, 2)
-                if (index(ascii, c) == 0) { out = out c; shifted = 0; continue }
-                code = index(ascii, c) + 31
-            }
-            # Digits met while latched most likely came from code set C, which FNC4 does
-            # not touch; the text does not show the code set.
-            if ((latched && !(c ~ /[0-9]/)) != shifted) code += 128
-            out = out utf8(code); shifted = 0
-        }
-        return out
+    function expand(six,    last) {
+        last = substr(six, 6, 1)
+        if (last <= 2) return substr(six, 1, 2) last "0000" substr(six, 3, 3)
+        if (last == 3) return substr(six, 1, 3) "00000" substr(six, 4, 2)
+        if (last == 4) return substr(six, 1, 4) "00000" substr(six, 5, 1)
+        return substr(six, 1, 5) "0000" last
     }
     BEGIN {
-        ascii = ""
-        for (i = 32; i < 127; i++) ascii = ascii sprintf("%c", i)
         base32 = "0123456789BCDFGHJKLMNPQRSTUVWXYZ"
     }
     {
         split_at = index($0, ":")
         symbology = substr($0, 1, split_at - 1)
-        text = unescape(substr($0, split_at + 1), symbology)
+        text = substr($0, split_at + 1)
         if (symbology == "UPCA") { print "0" text; next }
-        if (symbology == "UPCE") { print "00" text; print "01" text; next }
+        if (symbology == "UPCE") {
+            print "0" substr(text, 1, 1) expand(substr(text, 2, 6)) substr(text, 8, 1); next
+        }
         print text
         # Code 39 has an optional check character, which our reader keeps as data.
         if (symbology == "Code 3 of 9" && length(text) > 1) print substr(text, 1, length(text) - 1)

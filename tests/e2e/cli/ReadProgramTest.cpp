@@ -72,7 +72,8 @@ TEST_F(ReadProgramTest, EachOutputForm) {
         {{"-s", "code128"}, "CODE 128:ABC-123\n"},
         {{"--json"},
          "\\{\"file\":\"" + file +
-             "\",\"symbology\":\"CODE 128\",\"text\":\"ABC-123\",\"x\":\\d+,\"y\":\\d+\\}\n"},
+             "\",\"symbology\":\"CODE 128\",\"text\":\"ABC-123\",\"escapedText\":\"ABC-123\","
+             "\"symbologyIdentifier\":\"\\]C0\",\"gs1\":false,\"x\":\\d+,\"y\":\\d+\\}\n"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> arguments = c.options;
@@ -91,18 +92,19 @@ TEST_F(ReadProgramTest, EverySymbologyNameSelectsItsParser) {
         std::string symbologies;
         std::string out;  // empty: nothing read
     };
-    // zint adds the check digits; UPC-A reads as EAN-13 while that is enabled, and
-    // Identcode as Interleaved 2 of 5, the earlier parsers in the reader's order.
+    // zint adds the check digits; UPC-A reads as EAN-13 while that is enabled, the earlier
+    // parser in the reader's order.
     const std::vector<Case> cases = {
         {20, "Code-128", "code128", "CODE 128:Code-128\n"},
         {13, "400638133393", "ean13", "EAN 13:4006381333931\n"},
         {13, "1234567", "ean8", "EAN 8:12345670\n"},
         {34, "01234567890", "all", "EAN 13:0012345678905\n"},
         {34, "01234567890", "upca", "UPCA:012345678905\n"},
-        {37, "0123456", "upce", "UPCE:12345000065\n"},
+        {37, "0123456", "upce", "UPCE:01234565\n"},
         {8, "CODE39", "code39", "Code 3 of 9:CODE39\n"},
         {3, "123456", "i25", "Interleaved 2 of 5:123456\n"},
-        {22, "12345678901", "all", "Interleaved 2 of 5:123456789016\n"},
+        {22, "12345678901", "all", "IdentCode:123456789016\n"},
+        {22, "12345678901", "i25", "Interleaved 2 of 5:123456789016\n"},
         {22, "12345678901", "identcode", "IdentCode:123456789016\n"},
         {20, "Code-128", "ean8,ean13,upca,upce,code39,i25,identcode", ""},
         {13, "400638133393", "code128,ean8,code39", ""},
@@ -117,16 +119,17 @@ TEST_F(ReadProgramTest, EverySymbologyNameSelectsItsParser) {
     }
 }
 
-TEST_F(ReadProgramTest, TextsKeepTheReadersEscapesAndJsonEscapesControlCharacters) {
+TEST_F(ReadProgramTest, DataPrintedExactlyAndJsonEscapesControlCharacters) {
     // zint's --esc turns \t into a tab, which Code 128 encodes in code set A.
     const std::string file = path("tab.png");
     ASSERT_EQ(
         ProgramRun::run(VORLINDE_ZINT_PROGRAM, {"-b", "20", "--esc", "-d", "A\\tB\"~", "-o", file})
             .status,
         0);
-    EXPECT_EQ(read({"--raw", file}).out, "A\tB\"~~\n");
+    EXPECT_EQ(read({"--raw", file}).out, "A\tB\"~\n");
     const ProgramRun json = read({"--json", file});
-    EXPECT_NE(json.out.find("\"text\":\"A\\tB\\\"~~\""), std::string::npos) << json.out;
+    EXPECT_NE(json.out.find("\"text\":\"A\\tB\\\"~\""), std::string::npos) << json.out;
+    EXPECT_NE(json.out.find("\"escapedText\":\"A~d009B\\\"~~\""), std::string::npos) << json.out;
 }
 
 TEST_F(ReadProgramTest, ExitStatusAndOutputOverSeveralFiles) {

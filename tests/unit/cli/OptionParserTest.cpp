@@ -28,6 +28,8 @@ TEST(OptionParserTest, DefaultsReadEverySymbologyAsNamedLines) {
     EXPECT_EQ(options.symbologies, ALL_SYMBOLOGIES);
     EXPECT_EQ(options.output, OutputForm::Named);
     EXPECT_EQ(options.maxPixels, 100'000'000);
+    EXPECT_TRUE(options.code39FullAscii);
+    EXPECT_FALSE(parsed({"--code39-plain", "a.png"}).code39FullAscii);
 }
 
 TEST(OptionParserTest, SymbologyListsBuildTheSet) {
@@ -95,10 +97,10 @@ TEST(OptionParserTest, UsageErrorsSayWhatIsWrong) {
 
 TEST(OptionParserTest, UsageNamesEveryOption) {
     const std::string usage = OptionParser::usage();
-    for (const char* word :
-         {"--symbologies", "--raw", "--json", "--max-pixels", "--help", "--version",
-          "code128, ean8, ean13, upca, upce, code39, i25, "
-          "identcode, all"}) {
+    for (const char* word : {"--symbologies", "--raw", "--json", "--max-pixels", "--help",
+                             "--version", "--strict", "--code39-plain", "control characters",
+                             "code128, ean8, ean13, upca, upce, code39, i25, "
+                             "identcode, all"}) {
         EXPECT_NE(usage.find(word), std::string::npos) << word;
     }
 }

@@ -12,13 +12,15 @@ namespace vorlinde {
 namespace {
 
 // Stands in for the engine: a picture whose top-left pixel is black holds one Code 128
-// symbol with the picture's width as its text; any other picture holds nothing.
+// symbol with the picture's width as its data; any other picture holds nothing.
 BarcodeDataArray fakeScan(QImage image, std::int32_t symbologies) {
     if (!(symbologies & CODE128) || image.pixel(0, 0) != 0xff000000u) {
         return {};
     }
     BarcodeData data;
     data.setText(std::to_string(image.width()));
+    data.setData(std::to_string(image.width()));
+    data.setSymbologyIdentifier("]C0");
     data.setX(1);
     data.setY(2);
     return {data};
@@ -80,11 +82,13 @@ TEST_F(ReadFilesCommandTest, ResultsAreFormattedPerFile) {
     const std::string first = picture("first.png", 21, true);
     const std::string second = picture("second.png", 22, true);
     EXPECT_EQ(run({first, second}, OutputForm::Json), ReadFilesCommand::ALL_READ);
+    const std::string fields =
+        "\",\"symbologyIdentifier\":\"]C0\",\"gs1\":false,\"x\":1,\"y\":2}\n";
     EXPECT_EQ(out.str(), "{\"file\":\"" + first +
-                             "\",\"symbology\":\"CODE 128\",\"text\":\"21\",\"x\":1,\"y\":2}\n"
-                             "{\"file\":\"" +
-                             second +
-                             "\",\"symbology\":\"CODE 128\",\"text\":\"22\",\"x\":1,\"y\":2}\n");
+                             "\",\"symbology\":\"CODE 128\",\"text\":\"21\",\"escapedText\":\"21" +
+                             fields + "{\"file\":\"" + second +
+                             "\",\"symbology\":\"CODE 128\",\"text\":\"22\",\"escapedText\":\"22" +
+                             fields);
     EXPECT_EQ(err.str(), "");
 }
 

@@ -11,7 +11,9 @@ namespace {
 BarcodeData barcode(std::int32_t symbology, std::string text, int x = 0, int y = 0) {
     BarcodeData data;
     data.setSymbology(symbology);
+    data.setData(text);
     data.setText(std::move(text));
+    data.setSymbologyIdentifier("]C0");
     data.setX(x);
     data.setY(y);
     return data;
@@ -40,15 +42,27 @@ TEST(ResultFormatterTest, EachOutputForm) {
     EXPECT_EQ(ResultFormatter(OutputForm::Raw).format("a.png", code), "ABC-123\n");
     EXPECT_EQ(ResultFormatter(OutputForm::Json).format("a.png", code),
               "{\"file\":\"a.png\",\"symbology\":\"CODE 128\",\"text\":\"ABC-123\","
+              "\"escapedText\":\"ABC-123\",\"symbologyIdentifier\":\"]C0\",\"gs1\":false,"
               "\"x\":10,\"y\":7}\n");
 }
 
-TEST(ResultFormatterTest, TextsKeepTheReadersEscapes) {
-    const BarcodeData code = barcode(CODE39, "~d000A~~", -1, 2);
-    EXPECT_EQ(ResultFormatter(OutputForm::Named).format("f", code), "Code 3 of 9:~d000A~~\n");
-    EXPECT_EQ(ResultFormatter(OutputForm::Json).format("f", code),
-              "{\"file\":\"f\",\"symbology\":\"Code 3 of 9\",\"text\":\"~d000A~~\","
-              "\"x\":-1,\"y\":2}\n");
+// The data go out exactly (bytes of 128 and above as UTF-8); the escaped text only in
+// JSON, under its own name.
+TEST(ResultFormatterTest, PrintsTheDataNotTheEscapes) {
+    BarcodeData gs1 = barcode(CODE128, "", -1, 2);
+    gs1.setData(std::string("10a|b\x1d") + "21\xe9~");
+    gs1.setText("~d20210a|b~d20221\xe9~~");
+    gs1.setSymbologyIdentifier("]C1");
+    EXPECT_EQ(ResultFormatter(OutputForm::Named).format("f", gs1),
+              "CODE 128:10a|b\x1d"
+              "21\xc3\xa9~\n");
+    EXPECT_EQ(ResultFormatter(OutputForm::Raw).format("f", gs1),
+              "10a|b\x1d"
+              "21\xc3\xa9~\n");
+    EXPECT_EQ(ResultFormatter(OutputForm::Json).format("f", gs1),
+              "{\"file\":\"f\",\"symbology\":\"CODE 128\",\"text\":\"10a|b\\u001d21\\u00e9~\","
+              "\"escapedText\":\"~d20210a|b~d20221\\u00e9~~\",\"symbologyIdentifier\":\"]C1\","
+              "\"gs1\":true,\"x\":-1,\"y\":2}\n");
 }
 
 TEST(JsonTextTest, EscapesEverythingThatCouldBreakALine) {
