@@ -1,6 +1,7 @@
 #include "app/SettingsDialog.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -27,7 +28,7 @@ std::int32_t flagOfCheck(std::size_t index) {
 }  // namespace
 
 SettingsDialog::SettingsDialog(SettingsModel& model, QWidget* parent)
-    : QDialog(parent), model_(model) {
+    : QDialog(parent), model_(model), autostart_(AutostartEntry::userConfigFolder()) {
     showMessage = [](QWidget* owner, const QString& text) {
         QMessageBox::warning(owner, QStringLiteral("Tormvel Vorlinde"), text);
     };
@@ -63,9 +64,14 @@ QWidget* SettingsDialog::buildSettingsPage() {
     auto* page = new QWidget;
     auto* basic = new QGroupBox(QStringLiteral("Basic configuration"), page);
     hotkeyEdit = new HotKeyEdit(basic);
-    auto* basicLayout = new QHBoxLayout(basic);
-    basicLayout->addWidget(new QLabel(QStringLiteral("Screenshot hotkey :"), basic));
-    basicLayout->addWidget(hotkeyEdit, 1);
+    auto* hotkeyRow = new QHBoxLayout;
+    hotkeyRow->addWidget(new QLabel(QStringLiteral("Screenshot hotkey :"), basic));
+    hotkeyRow->addWidget(hotkeyEdit, 1);
+    autostartCheck = new QCheckBox(QStringLiteral("Start with the session"), basic);
+    autostartCheck->setToolTip(QStringLiteral("Start Vorlinde in the tray when you log in"));
+    auto* basicLayout = new QVBoxLayout(basic);
+    basicLayout->addLayout(hotkeyRow);
+    basicLayout->addWidget(autostartCheck);
 
     auto* reader = new QGroupBox(QStringLiteral("Barcode reader"), page);
     delaySpin = new QSpinBox(reader);
@@ -133,6 +139,8 @@ void SettingsDialog::setValues(const SettingsValues& values) {
     for (std::size_t i = 0; i < symbologyChecks.size(); ++i) {
         symbologyChecks[i]->setChecked((values.symbologies & flagOfCheck(i)) != 0);
     }
+    // The entry may have been added or removed outside the program since the last opening.
+    autostartCheck->setChecked(autostart_.isEnabled());
 }
 
 void SettingsDialog::apply() {
@@ -142,7 +150,20 @@ void SettingsDialog::apply() {
     if (failure) {
         showMessage(this, QString::fromStdString(*failure));
     }
+    applyAutostart();
     accept();
+}
+
+void SettingsDialog::applyAutostart() {
+    const bool wanted = autostartCheck->isChecked();
+    if (wanted == autostart_.isEnabled()) {
+        return;
+    }
+    const std::optional<QString> failure =
+        wanted ? autostart_.enable(QCoreApplication::applicationFilePath()) : autostart_.disable();
+    if (failure) {
+        showMessage(this, *failure);
+    }
 }
 
 void SettingsDialog::showEvent(QShowEvent* event) {

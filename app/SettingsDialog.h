@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "app/logic/AutostartEntry.h"
 #include "app/logic/SettingsValues.h"
 #include "core/SymbologyTable.h"
 
@@ -30,6 +31,8 @@ class SettingsDialog : public QDialog {
     QSpinBox* delaySpin = nullptr;
     // One per symbology, in the order of SymbologyTable::all().
     std::array<QCheckBox*, SymbologyTable::SIZE> symbologyChecks{};
+    // "Start with the session": the user's autostart entry, not a stored setting.
+    QCheckBox* autostartCheck = nullptr;
     QPushButton* okButton = nullptr;
     QPushButton* cancelButton = nullptr;
 
@@ -53,8 +56,11 @@ class SettingsDialog : public QDialog {
   private:
     void buildLayout();
     QWidget* buildSettingsPage();
+    // Writes or removes the autostart entry when the check box differs from it.
+    void applyAutostart();
 
     SettingsModel& model_;
+    AutostartEntry autostart_;
 };
 
 }  // namespace vorlinde

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QCheckBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "app/HotKeyEdit.h"
@@ -17,6 +22,17 @@ namespace {
 
 class SettingsDialogTest : public testing::Test {
   protected:
+    // The dialog writes the user's autostart entry: every test gets a folder of its own
+    // instead of the real one.
+    SettingsDialogTest() : savedConfigHome(qgetenv("XDG_CONFIG_HOME")) {
+        qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
+    }
+    ~SettingsDialogTest() override { qputenv("XDG_CONFIG_HOME", savedConfigHome); }
+
+    QString autostartPath() const {
+        return configHome.filePath(QStringLiteral("autostart/") + AutostartEntry::FILE_NAME);
+    }
+
     // The dialog over settings loaded from the store as it is now.
     std::unique_ptr<SettingsDialog> create() {
         settings = std::make_unique<SettingsModel>(store);
@@ -25,6 +41,8 @@ class SettingsDialogTest : public testing::Test {
         return setup;
     }
 
+    QByteArray savedConfigHome;
+    QTemporaryDir configHome;
     FakeSettingsStore store;
     std::unique_ptr<SettingsModel> settings;
     QStringList messages;
@@ -135,6 +153,58 @@ TEST_F(SettingsDialogTest, HotKeyEditTakesPressedCombinations) {
     // A lone modifier leaves the combination as it was.
     QTest::keyClick(setup->hotkeyEdit, Qt::Key_Control, Qt::ControlModifier);
     EXPECT_EQ(setup->hotkeyEdit->shortcut(), ShortcutText::SHIFT | ShortcutText::CTRL | 116);
+}
+
+}  // namespace
+}  // namespace vorlinde
+
+namespace vorlinde {
+namespace {
+
+TEST_F(SettingsDialogTest, StartWithTheSessionWritesAndRemovesTheAutostartEntry) {
+    const auto setup = create();
+    setup->open();
+    EXPECT_FALSE(setup->autostartCheck->isChecked());
+
+    setup->autostartCheck->setChecked(true);
+    setup->okButton->click();
+    ASSERT_TRUE(QFile::exists(autostartPath()));
+    EXPECT_TRUE(AutostartEntry(configHome.path()).isEnabled());
+    EXPECT_TRUE(messages.isEmpty());
+    // Not a stored setting: the entry itself is the choice.
+    EXPECT_EQ(std::count(store.written.begin(), store.written.end(), "Autostart"), 0);
+
+    setup->open();
+    EXPECT_TRUE(setup->autostartCheck->isChecked());
+    setup->autostartCheck->setChecked(false);
+    setup->okButton->click();
+    EXPECT_FALSE(QFile::exists(autostartPath()));
+}
+
+TEST_F(SettingsDialogTest, StartWithTheSessionShowsAnEntryMadeOutsideTheProgram) {
+    ASSERT_FALSE(AutostartEntry(configHome.path()).enable("/usr/bin/vorlinde").has_value());
+    const auto setup = create();
+    setup->open();
+    EXPECT_TRUE(setup->autostartCheck->isChecked());
+    // "Ok" without a change leaves the user's entry as it is.
+    setup->okButton->click();
+    EXPECT_TRUE(QFile::exists(autostartPath()));
+}
+
+TEST_F(SettingsDialogTest, StartWithTheSessionThatCannotBeWrittenSaysSo) {
+    // A file where the autostart folder belongs: no entry can be made, even as root.
+    QFile blocker(configHome.filePath("autostart"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const auto setup = create();
+    setup->open();
+    setup->delaySpin->setValue(700);
+    setup->autostartCheck->setChecked(true);
+    setup->okButton->click();
+    EXPECT_EQ(messages.size(), 1);
+    // The other settings still apply.
+    EXPECT_EQ(settings->current().values.keyDelay, 700);
+    EXPECT_TRUE(QFileInfo(configHome.filePath("autostart")).isFile());
 }
 
 }  // namespace
