@@ -5,8 +5,8 @@
 
 namespace vorlinde {
 
-// The user's "start with the session" choice: an entry in the autostart folder of the XDG
-// Autostart specification, which every common desktop reads at login. Nothing is installed
+// The user's "start with the session" choice: an entry in the user's XDG autostart folder,
+// which every common desktop reads at login. Nothing is installed
 // system-wide, so the entry's presence is the whole setting and removing it turns it off.
 class AutostartEntry {
   public:
@@ -15,8 +15,8 @@ class AutostartEntry {
     // configFolder is the user's configuration folder (see userConfigFolder).
     explicit AutostartEntry(QString configFolder);
 
-    // XDG_CONFIG_HOME when it is an absolute path, otherwise HOME's .config folder: the
-    // specification tells programs to ignore a relative or empty value.
+    // XDG_CONFIG_HOME when it is an absolute path, otherwise HOME's .config folder: the XDG
+    // base directory rules say a relative or empty value is to be ignored.
     static QString userConfigFolder(const QString& xdgConfigHome, const QString& home);
     // The same, from this process's environment.
     static QString userConfigFolder();
