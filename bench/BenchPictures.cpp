@@ -2,11 +2,11 @@
 
 #include <QFont>
 #include <QPainter>
-#include <QTemporaryDir>
 #include <array>
-#include <cstdlib>
 #include <map>
-#include <stdexcept>
+
+#include "support/ZintEncoder.h"
+#include "support/qt/SymbolPictures.h"
 
 namespace vorlinde {
 namespace {
@@ -121,14 +121,8 @@ void BenchPictures::drawGrid(QImage& image) {
 // The symbol comes from zint, so that it does not depend on our own tables; modules are
 // two pixels wide, as a symbol on a web page or in a document viewer often is.
 void BenchPictures::drawSymbol(QImage& image) {
-    QTemporaryDir dir;
-    const QString file = dir.filePath("symbol.png");
-    const std::string command = std::string(VORLINDE_ZINT_PROGRAM) + " -b 20 --scale=1 -d " +
-                                kSymbolText + " -o " + file.toStdString();
-    QImage symbol;
-    if (std::system(command.c_str()) != 0 || !symbol.load(file)) {
-        throw std::runtime_error("zint could not draw the benchmark symbol");
-    }
+    const QImage symbol =
+        test::SymbolPictures::zint(test::ZintEncoder::CODE128, kSymbolText, "--scale=1");
     QPainter painter(&image);
     const QPoint where(image.width() / 2, image.height() / 2);
     painter.fillRect(QRect(where - QPoint(20, 20), symbol.size() + QSize(40, 40)), Qt::white);

@@ -1,82 +1,127 @@
 #include "support/ZintEncoder.h"
 
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 
 #include "support/BmpFile.h"
+#include "support/WidthSequence.h"
 
 namespace vorlinde::test {
 namespace {
 
+// Where the build found zint.
+constexpr const char* ZINT_PROGRAM = VORLINDE_ZINT_PROGRAM;
+
+// Test data holds quotes, spaces and shell characters (`$`, `|`, `~`): single quotes keep
+// them all literal.
 std::string shellQuoted(std::string_view text) {
     std::string quoted = "'";
     for (char c : text) {
-        if (c == '\'') {
-            quoted += "'\\''";
-        } else {
-            quoted += c;
-        }
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
     }
     return quoted + "'";
 }
 
-std::string runCommand(const std::string& command) {
+struct CommandResult {
+    bool succeeded = false;
+    std::string output;
+};
+
+CommandResult run(const std::string& command) {
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
     if (!pipe) {
-        throw std::runtime_error("cannot run: " + command);
+        return {};
     }
-    std::string output;
-    char buffer[256];
-    size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0) {
-        output.append(buffer, got);
+    CommandResult result;
+    std::array<char, 256> buffer{};
+    std::size_t got = 0;
+    while ((got = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) > 0) {
+        result.output.append(buffer.data(), got);
     }
-    if (pclose(pipe.release()) != 0) {
-        throw std::runtime_error("zint failed: " + command + "\n" + output);
-    }
-    return output;
+    const int status = pclose(pipe.release());
+    result.succeeded = status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return result;
 }
 
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
+std::string zintCommand(int type, std::string_view data, std::string_view options) {
+    return std::string(ZINT_PROGRAM) + " -b " + std::to_string(type) + " " + std::string(options) +
+           " -d " + shellQuoted(data) + " 2>&1";
+}
+
+std::string runZint(int type, std::string_view data, std::string_view options) {
+    const std::string command = zintCommand(type, data, options);
+    CommandResult result = run(command);
+    if (!result.succeeded) {
+        throw std::runtime_error("zint failed: " + command + "\n" + result.output);
     }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
+    return result.output;
+}
+
+bool isHexRow(std::string_view line) {
+    return !line.empty() && line.find_first_not_of("0123456789ABCDEF ") == std::string_view::npos;
+}
+
+// zint's --dump prints each row of a symbol as hexadecimal digits, four modules each
+// (bar = 1; the last digit padded with light modules). Warnings share the output, so the
+// first line of digits is the row.
+std::string bitsOfFirstRow(std::string_view dump) {
+    std::string_view row;
+    for (std::size_t start = 0; start < dump.size() && row.empty();) {
+        const std::size_t end = std::min(dump.find('\n', start), dump.size());
+        if (isHexRow(dump.substr(start, end - start))) {
+            row = dump.substr(start, end - start);
+        }
+        start = end + 1;
     }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
+    std::string bits;
+    for (char c : row) {
+        if (c == ' ') {
+            continue;
+        }
+        const int value = c <= '9' ? c - '0' : c - 'A' + 10;
+        for (int bit = 3; bit >= 0; --bit) {
+            bits += ((value >> bit) & 1) != 0 ? '1' : '0';
+        }
     }
-    return -1;
+    return bits;
 }
 
 }  // namespace
 
-std::string ZintEncoder::moduleString(int type, std::string_view data) {
-    std::string command =
-        "zint -b " + std::to_string(type) + " --dump -d " + shellQuoted(data) + " 2>&1";
-    std::string modules = modulesFromDump(runCommand(command));
+bool ZintEncoder::available() {
+    return run(std::string(ZINT_PROGRAM) + " --version 2>/dev/null").succeeded;
+}
+
+std::string ZintEncoder::moduleString(int type, std::string_view data, std::string_view options) {
+    const std::string dumpOptions = std::string(options) + " --dump";
+    const std::string modules =
+        WidthSequence::modulesFromBits(bitsOfFirstRow(runZint(type, data, dumpOptions)));
     if (modules.empty()) {
         throw std::runtime_error("zint gave no modules for " + std::string(data));
     }
     return modules;
 }
 
+void ZintEncoder::writePicture(int type, std::string_view data, const std::string& path,
+                               std::string_view options) {
+    runZint(type, data, std::string(options) + " -o " + shellQuoted(path));
+}
+
 Bitmap ZintEncoder::picture(int type, std::string_view data, std::string_view options) {
     char path[] = "/tmp/vorlinde-zint-XXXXXX.bmp";
-    int descriptor = mkstemps(path, 4);
+    const int descriptor = mkstemps(path, 4);
     if (descriptor < 0) {
         throw std::runtime_error("cannot create a temporary file");
     }
     close(descriptor);
-    std::string command = "zint -b " + std::to_string(type) + " " + std::string(options) + " -o " +
-                          path + " -d " + shellQuoted(data) + " 2>&1";
     try {
-        runCommand(command);
+        writePicture(type, data, path, options);
         Bitmap bitmap = BmpFile::read(path);
         std::remove(path);
         return bitmap;
@@ -84,36 +129,6 @@ Bitmap ZintEncoder::picture(int type, std::string_view data, std::string_view op
         std::remove(path);
         throw;
     }
-}
-
-std::string ZintEncoder::modulesFromDump(std::string_view dump) {
-    std::string bits;
-    for (char c : dump) {
-        if (c == '\n') {
-            break;  // one row is enough for a linear symbol
-        }
-        int value = hexValue(c);
-        if (value < 0) {
-            continue;
-        }
-        for (int bit = 3; bit >= 0; --bit) {
-            bits += ((value >> bit) & 1) ? '1' : '0';
-        }
-    }
-    size_t lastBar = bits.find_last_of('1');
-    if (lastBar == std::string::npos) {
-        return {};
-    }
-    bits.resize(lastBar + 1);
-    std::string modules;
-    size_t runStart = 0;
-    for (size_t i = 1; i <= bits.size(); ++i) {
-        if (i == bits.size() || bits[i] != bits[runStart]) {
-            modules += static_cast<char>('0' + (i - runStart));
-            runStart = i;
-        }
-    }
-    return modules;
 }
 
 }  // namespace vorlinde::test

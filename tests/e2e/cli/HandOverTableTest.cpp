@@ -17,20 +17,14 @@
 #include "core/BarcodeData.h"
 #include "image/Image.h"
 #include "support/BmpFile.h"
+#include "support/ZintEncoder.h"
 
 namespace vorlinde {
 namespace {
 
 using std::string_literals::operator""s;
 
-// zint's symbology numbers.
-constexpr int ZINT_ITF = 3;
-constexpr int ZINT_CODE39 = 8;
-constexpr int ZINT_CODE39_FULL_ASCII = 9;
-constexpr int ZINT_GS1_128 = 16;
-constexpr int ZINT_CODE128 = 20;
-constexpr int ZINT_IDENTCODE = 22;
-constexpr int ZINT_UPCE = 37;
+using test::ZintEncoder;
 
 constexpr std::int32_t ALL_BUT_I25_FAMILY = ALL_SYMBOLOGIES & ~INTERLEAVED25 & ~IDENTCODE;
 
@@ -71,31 +65,31 @@ std::string range(int first, int last) {
 
 std::vector<Row> code128Rows() {
     return {
-        {"braces, bar and tilde", ZINT_CODE128, "a|b{c}~d", ALL_SYMBOLOGIES, true, CODE128,
+        {"braces, bar and tilde", ZintEncoder::CODE128, "a|b{c}~d", ALL_SYMBOLOGIES, true, CODE128,
          "a|b{c}~d", "]C0"},
         // Two symbols: zint takes at most 60 symbol characters.
-        {"set B, 32 to 79", ZINT_CODE128, escapedRange(32, 79), ALL_SYMBOLOGIES, true, CODE128,
-         range(32, 79), "]C0"},
-        {"set B, 80 to 127", ZINT_CODE128, escapedRange(80, 127), ALL_SYMBOLOGIES, true, CODE128,
-         range(80, 127), "]C0"},
-        {"set A, every control character", ZINT_CODE128, escapedRange(0, 31) + "AZ",
+        {"set B, 32 to 79", ZintEncoder::CODE128, escapedRange(32, 79), ALL_SYMBOLOGIES, true,
+         CODE128, range(32, 79), "]C0"},
+        {"set B, 80 to 127", ZintEncoder::CODE128, escapedRange(80, 127), ALL_SYMBOLOGIES, true,
+         CODE128, range(80, 127), "]C0"},
+        {"set A, every control character", ZintEncoder::CODE128, escapedRange(0, 31) + "AZ",
          ALL_SYMBOLOGIES, true, CODE128, range(0, 31) + "AZ", "]C0"},
-        {"set A and B mixed", ZINT_CODE128, "ab\\x09cd\\x0DEF\\x1dgh", ALL_SYMBOLOGIES, true,
-         CODE128, "ab\tcd\rEF\x1dgh", "]C0"},
-        {"set C digits", ZINT_CODE128, "abc123456def", ALL_SYMBOLOGIES, true, CODE128,
+        {"set A and B mixed", ZintEncoder::CODE128, "ab\\x09cd\\x0DEF\\x1dgh", ALL_SYMBOLOGIES,
+         true, CODE128, "ab\tcd\rEF\x1dgh", "]C0"},
+        {"set C digits", ZintEncoder::CODE128, "abc123456def", ALL_SYMBOLOGIES, true, CODE128,
          "abc123456def", "]C0"},
-        {"FNC4 for one extended character", ZINT_CODE128, "caf\\xE9", ALL_SYMBOLOGIES, true,
+        {"FNC4 for one extended character", ZintEncoder::CODE128, "caf\\xE9", ALL_SYMBOLOGIES, true,
          CODE128, "caf\xe9", "]C0"},
-        {"FNC4 before an extended control character", ZINT_CODE128, "x\\x81y", ALL_SYMBOLOGIES,
-         true, CODE128, "x\x81y", "]C0"},
+        {"FNC4 before an extended control character", ZintEncoder::CODE128, "x\\x81y",
+         ALL_SYMBOLOGIES, true, CODE128, "x\x81y", "]C0"},
         // zint latches with two FNC4 and turns the "z" back with one.
-        {"FNC4 latched for a run of extended characters", ZINT_CODE128,
+        {"FNC4 latched for a run of extended characters", ZintEncoder::CODE128,
          "A" + escapedRange(0xC0, 0xC9) + "z", ALL_SYMBOLOGIES, true, CODE128,
          "A" + range(0xC0, 0xC9) + "z", "]C0"},
-        {"GS1: leading FNC1 marks it, no separator after the last field", ZINT_GS1_128,
+        {"GS1: leading FNC1 marks it, no separator after the last field", ZintEncoder::GS1_128,
          "[01]09501101530003[10]ABC", ALL_SYMBOLOGIES, true, CODE128, "010950110153000310ABC",
          "]C1"},
-        {"GS1: an inner FNC1 is the group separator", ZINT_GS1_128, "[10]ab-12[21]x9",
+        {"GS1: an inner FNC1 is the group separator", ZintEncoder::GS1_128, "[10]ab-12[21]x9",
          ALL_SYMBOLOGIES, true, CODE128,
          "10ab-12\x1d"
          "21x9",
@@ -105,48 +99,49 @@ std::vector<Row> code128Rows() {
 
 std::vector<Row> code39Rows() {
     std::vector<Row> rows = {
-        {"plain, with pairs no full-ASCII character has", ZINT_CODE39, "ABC-123 $/+%",
+        {"plain, with pairs no full-ASCII character has", ZintEncoder::CODE39, "ABC-123 $/+%",
          ALL_SYMBOLOGIES, true, CODE39, "ABC-123 $/+%", "]A0"},
-        {"plain, full ASCII off", ZINT_CODE39, "ABC-123 $/+%", ALL_SYMBOLOGIES, false, CODE39,
-         "ABC-123 $/+%", "]A0"},
-        {"a full-ASCII pair", ZINT_CODE39, "A/B", ALL_SYMBOLOGIES, true, CODE39, "A\"", "]A4"},
-        {"the same pair with full ASCII off", ZINT_CODE39, "A/B", ALL_SYMBOLOGIES, false, CODE39,
-         "A/B", "]A0"},
-        {"a dollar pair", ZINT_CODE39, "$M", ALL_SYMBOLOGIES, true, CODE39, "\r", "]A4"},
-        {"a dollar pair with full ASCII off", ZINT_CODE39, "$M", ALL_SYMBOLOGIES, false, CODE39,
-         "$M", "]A0"},
-        {"full ASCII read plainly", ZINT_CODE39_FULL_ASCII, "ab", ALL_SYMBOLOGIES, false, CODE39,
-         "+A+B", "]A0"},
+        {"plain, full ASCII off", ZintEncoder::CODE39, "ABC-123 $/+%", ALL_SYMBOLOGIES, false,
+         CODE39, "ABC-123 $/+%", "]A0"},
+        {"a full-ASCII pair", ZintEncoder::CODE39, "A/B", ALL_SYMBOLOGIES, true, CODE39, "A\"",
+         "]A4"},
+        {"the same pair with full ASCII off", ZintEncoder::CODE39, "A/B", ALL_SYMBOLOGIES, false,
+         CODE39, "A/B", "]A0"},
+        {"a dollar pair", ZintEncoder::CODE39, "$M", ALL_SYMBOLOGIES, true, CODE39, "\r", "]A4"},
+        {"a dollar pair with full ASCII off", ZintEncoder::CODE39, "$M", ALL_SYMBOLOGIES, false,
+         CODE39, "$M", "]A0"},
+        {"full ASCII read plainly", ZintEncoder::CODE39_FULL_ASCII, "ab", ALL_SYMBOLOGIES, false,
+         CODE39, "+A+B", "]A0"},
     };
     // Every character of the full-ASCII table, sixteen to a symbol.
     for (int first = 0; first < 128; first += 16) {
         rows.push_back({"full ASCII " + std::to_string(first) + " to " + std::to_string(first + 15),
-                        ZINT_CODE39_FULL_ASCII, escapedRange(first, first + 15), ALL_SYMBOLOGIES,
-                        true, CODE39, range(first, first + 15), "]A4"});
+                        ZintEncoder::CODE39_FULL_ASCII, escapedRange(first, first + 15),
+                        ALL_SYMBOLOGIES, true, CODE39, range(first, first + 15), "]A4"});
     }
     return rows;
 }
 
 std::vector<Row> otherRows() {
     return {
-        {"UPC-E, number system 0", ZINT_UPCE, "0123456", ALL_SYMBOLOGIES, true, UPCE, "01234565",
-         "]E0"},
-        {"UPC-E, number system 1", ZINT_UPCE, "1123459", ALL_SYMBOLOGIES, true, UPCE, "11234593",
-         "]E0"},
-        {"Interleaved 2 of 5", ZINT_ITF, "12345670", ALL_SYMBOLOGIES, true, INTERLEAVED25,
-         "12345670", "]I0"},
-        {"Interleaved 2 of 5 with only Identcode ticked", ZINT_ITF, "12345670", IDENTCODE, true, 0,
-         "", ""},
-        {"Identcode", ZINT_IDENTCODE, "56310243031", ALL_SYMBOLOGIES, true, IDENTCODE,
-         "563102430313", "]I0"},
-        {"Identcode with only Interleaved 2 of 5 ticked", ZINT_IDENTCODE, "56310243031",
-         INTERLEAVED25, true, INTERLEAVED25, "563102430313", "]I0"},
-        {"Identcode with neither ticked", ZINT_IDENTCODE, "56310243031", ALL_BUT_I25_FAMILY, true,
-         0, "", ""},
-        {"twelve digits, wrong Identcode check digit", ZINT_ITF, "563102430312", ALL_SYMBOLOGIES,
-         true, INTERLEAVED25, "563102430312", "]I0"},
-        {"twelve digits, wrong check digit, only Identcode ticked", ZINT_ITF, "563102430312",
+        {"UPC-E, number system 0", ZintEncoder::UPCE, "0123456", ALL_SYMBOLOGIES, true, UPCE,
+         "01234565", "]E0"},
+        {"UPC-E, number system 1", ZintEncoder::UPCE, "1123459", ALL_SYMBOLOGIES, true, UPCE,
+         "11234593", "]E0"},
+        {"Interleaved 2 of 5", ZintEncoder::INTERLEAVED25, "12345670", ALL_SYMBOLOGIES, true,
+         INTERLEAVED25, "12345670", "]I0"},
+        {"Interleaved 2 of 5 with only Identcode ticked", ZintEncoder::INTERLEAVED25, "12345670",
          IDENTCODE, true, 0, "", ""},
+        {"Identcode", ZintEncoder::IDENTCODE, "56310243031", ALL_SYMBOLOGIES, true, IDENTCODE,
+         "563102430313", "]I0"},
+        {"Identcode with only Interleaved 2 of 5 ticked", ZintEncoder::IDENTCODE, "56310243031",
+         INTERLEAVED25, true, INTERLEAVED25, "563102430313", "]I0"},
+        {"Identcode with neither ticked", ZintEncoder::IDENTCODE, "56310243031", ALL_BUT_I25_FAMILY,
+         true, 0, "", ""},
+        {"twelve digits, wrong Identcode check digit", ZintEncoder::INTERLEAVED25, "563102430312",
+         ALL_SYMBOLOGIES, true, INTERLEAVED25, "563102430312", "]I0"},
+        {"twelve digits, wrong check digit, only Identcode ticked", ZintEncoder::INTERLEAVED25,
+         "563102430312", IDENTCODE, true, 0, "", ""},
     };
 }
 
@@ -168,10 +163,7 @@ class HandOverTableTest : public ::testing::TestWithParam<Row> {
   protected:
     std::string drawSymbol(const Row& row) {
         const std::string file = dir.filePath("symbol.bmp").toStdString();
-        const ProgramRun zint =
-            ProgramRun::run(VORLINDE_ZINT_PROGRAM, {"-b", std::to_string(row.zintType), "--esc",
-                                                    "--binary", "-d", row.zintData, "-o", file});
-        EXPECT_EQ(zint.status, 0) << zint.err;
+        ZintEncoder::writePicture(row.zintType, row.zintData, file, "--esc --binary");
         return file;
     }
 

@@ -9,9 +9,12 @@
 #include <regex>
 
 #include "ProgramRun.h"
+#include "support/ZintEncoder.h"
 
 namespace vorlinde {
 namespace {
+
+using test::ZintEncoder;
 
 constexpr int kAllRead = 0;
 constexpr int kFailure = 1;
@@ -28,12 +31,11 @@ class ReadProgramTest : public ::testing::Test {
         return dir.filePath(QString::fromStdString(name)).toStdString();
     }
 
-    // A symbol drawn by zint (-b 20 is Code 128).
-    std::string symbol(const std::string& name, const std::string& data, int type = 20) {
+    // A symbol drawn by zint.
+    std::string symbol(const std::string& name, const std::string& data,
+                       int type = ZintEncoder::CODE128, const std::string& options = {}) {
         const std::string file = path(name);
-        const ProgramRun zint = ProgramRun::run(
-            VORLINDE_ZINT_PROGRAM, {"-b", std::to_string(type), "-d", data, "-o", file});
-        EXPECT_EQ(zint.status, 0) << zint.err;
+        ZintEncoder::writePicture(type, data, file, options);
         return file;
     }
 
@@ -95,19 +97,19 @@ TEST_F(ReadProgramTest, EverySymbologyNameSelectsItsParser) {
     // zint adds the check digits; UPC-A reads as EAN-13 while that is enabled, the earlier
     // parser in the reader's order.
     const std::vector<Case> cases = {
-        {20, "Code-128", "code128", "CODE 128:Code-128\n"},
-        {13, "400638133393", "ean13", "EAN 13:4006381333931\n"},
-        {13, "1234567", "ean8", "EAN 8:12345670\n"},
-        {34, "01234567890", "all", "EAN 13:0012345678905\n"},
-        {34, "01234567890", "upca", "UPCA:012345678905\n"},
-        {37, "0123456", "upce", "UPCE:01234565\n"},
-        {8, "CODE39", "code39", "Code 3 of 9:CODE39\n"},
-        {3, "123456", "i25", "Interleaved 2 of 5:123456\n"},
-        {22, "12345678901", "all", "IdentCode:123456789016\n"},
-        {22, "12345678901", "i25", "Interleaved 2 of 5:123456789016\n"},
-        {22, "12345678901", "identcode", "IdentCode:123456789016\n"},
-        {20, "Code-128", "ean8,ean13,upca,upce,code39,i25,identcode", ""},
-        {13, "400638133393", "code128,ean8,code39", ""},
+        {ZintEncoder::CODE128, "Code-128", "code128", "CODE 128:Code-128\n"},
+        {ZintEncoder::EAN13, "400638133393", "ean13", "EAN 13:4006381333931\n"},
+        {ZintEncoder::EAN13, "1234567", "ean8", "EAN 8:12345670\n"},
+        {ZintEncoder::UPCA, "01234567890", "all", "EAN 13:0012345678905\n"},
+        {ZintEncoder::UPCA, "01234567890", "upca", "UPCA:012345678905\n"},
+        {ZintEncoder::UPCE, "0123456", "upce", "UPCE:01234565\n"},
+        {ZintEncoder::CODE39, "CODE39", "code39", "Code 3 of 9:CODE39\n"},
+        {ZintEncoder::INTERLEAVED25, "123456", "i25", "Interleaved 2 of 5:123456\n"},
+        {ZintEncoder::IDENTCODE, "12345678901", "all", "IdentCode:123456789016\n"},
+        {ZintEncoder::IDENTCODE, "12345678901", "i25", "Interleaved 2 of 5:123456789016\n"},
+        {ZintEncoder::IDENTCODE, "12345678901", "identcode", "IdentCode:123456789016\n"},
+        {ZintEncoder::CODE128, "Code-128", "ean8,ean13,upca,upce,code39,i25,identcode", ""},
+        {ZintEncoder::EAN13, "400638133393", "code128,ean8,code39", ""},
     };
     int index = 0;
     for (const Case& c : cases) {
@@ -121,11 +123,7 @@ TEST_F(ReadProgramTest, EverySymbologyNameSelectsItsParser) {
 
 TEST_F(ReadProgramTest, DataPrintedExactlyAndJsonEscapesControlCharacters) {
     // zint's --esc turns \t into a tab, which Code 128 encodes in code set A.
-    const std::string file = path("tab.png");
-    ASSERT_EQ(
-        ProgramRun::run(VORLINDE_ZINT_PROGRAM, {"-b", "20", "--esc", "-d", "A\\tB\"~", "-o", file})
-            .status,
-        0);
+    const std::string file = symbol("tab.png", "A\\tB\"~", ZintEncoder::CODE128, "--esc");
     EXPECT_EQ(read({"--raw", file}).out, "A\tB\"~\n");
     const ProgramRun json = read({"--json", file});
     EXPECT_NE(json.out.find("\"text\":\"A\\tB\\\"~\""), std::string::npos) << json.out;

@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QIcon>
 #include <QListWidget>
-#include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -28,9 +27,13 @@
 #include "platform/fake/FakeScreenCapture.h"
 #include "platform/fake/FakeSettingsStore.h"
 #include "platform/x11/X11Platform.h"
+#include "support/ZintEncoder.h"
+#include "support/qt/SymbolPictures.h"
 
 namespace vorlinde {
 namespace {
+
+using test::ZintEncoder;
 
 const QString TARGET_TITLE = QStringLiteral("Vorlinde read target");
 
@@ -79,29 +82,13 @@ TEST(ClipboardTest, AnotherProgramReadsTheTextAfterTheDialogHasGone) {
               QByteArray("12+34~~{x}\r\n(Z)\r\n"));
 }
 
-// zint's numbers for the symbologies drawn here.
-constexpr int ZINT_CODE128 = 20;
-constexpr int ZINT_CODE39_FULL_ASCII = 9;
-
-QImage zintPicture(int type, const QString& data) {
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("symbol.png"));
-    QProcess::execute(QStringLiteral(VORLINDE_ZINT_PROGRAM),
-                      {QStringLiteral("-b"), QString::number(type), QStringLiteral("-d"), data,
-                       QStringLiteral("--scale=2"), QStringLiteral("-o"), path});
-    return QImage(path);
+QImage screenWith(const std::vector<QImage>& symbols) {
+    return test::SymbolPictures::onWhitePage(symbols, QSize(900, 600), QPoint(60, 40), 80);
 }
 
-QImage screenWith(const std::vector<QImage>& symbols) {
-    QImage screen(900, 600, QImage::Format_RGB32);
-    screen.fill(Qt::white);
-    QPainter painter(&screen);
-    int top = 40;
-    for (const QImage& symbol : symbols) {
-        painter.drawImage(60, top, symbol);
-        top += symbol.height() + 80;
-    }
-    return screen;
+// zint's drawing with modules of two pixels.
+QImage zintPicture(int type, std::string_view data) {
+    return test::SymbolPictures::zint(type, data, "--scale=2");
 }
 
 // From the read command to the target window: the user reads two symbols, chooses the
@@ -160,8 +147,8 @@ TEST_P(SendIntoTargetTest, TargetReceivesExactlyTheDialogsText) {
         dialog.sendKeysButton->click();
     };
     mainScreen.imageView()->setPicture(
-        screenWith({zintPicture(ZINT_CODE128, QStringLiteral("12+34~(y)Z^%")),
-                    zintPicture(ZINT_CODE39_FULL_ASCII, QStringLiteral("a{x}+Z"))}));
+        screenWith({zintPicture(ZintEncoder::CODE128, "12+34~(y)Z^%"),
+                    zintPicture(ZintEncoder::CODE39_FULL_ASCII, "a{x}+Z")}));
     mainScreen.imageView()->setSelection(QRect(0, 0, 900, 600));
 
     command.readSelection();

@@ -1,5 +1,4 @@
 #include <QCheckBox>
-#include <QPainter>
 #include <QThread>
 #include <algorithm>
 #include <vector>
@@ -8,14 +7,13 @@
 #include "UserFlowSession.h"
 #include "XSession.h"
 #include "app/SettingsDialog.h"
+#include "support/ZintEncoder.h"
+#include "support/qt/SymbolPictures.h"
 
 namespace vorlinde {
 namespace {
 
-// zint's numbers for the symbologies drawn here.
-constexpr int kZintCode128 = 20;
-constexpr int kZintCode39FullAscii = 9;
-constexpr int kZintEan13 = 13;
+using test::ZintEncoder;
 
 // Characters that the keystroke language would take as syntax, and letters that trade
 // places between the US and the German layout. The engine writes a tilde as "~~"; that is
@@ -32,38 +30,21 @@ struct Symbols {
     QRect code128;  // where the Code 128 lies in the picture
 };
 
+// zint's drawing, modules of two pixels, bars 25 modules high.
+QImage zint(int type, const QString& data) {
+    return test::SymbolPictures::zint(type, data.toStdString(), "--scale=2 --height=25");
+}
+
 class ReadFlowTest : public UserFlowFixture {
   protected:
-    QImage zint(int type, const QString& data) {
-        const QString path = folder.filePath(QStringLiteral("symbol%1.png").arg(type));
-        EXPECT_EQ(userFlowSession().desktop.run({VORLINDE_ZINT_PROGRAM, "-b", std::to_string(type),
-                                                 "-d", data.toStdString(), "--scale=2",
-                                                 "--height=25", "-o", path.toStdString()}),
-                  0);
-        return QImage(path);
-    }
-
     // A page as a viewer shows it: a Code 128, a Code 39 and an EAN-13 on white, one below
     // the other.
     Symbols drawSymbols() {
-        const std::vector<QImage> images{zint(kZintCode128, kCode128Data),
-                                         zint(kZintCode39FullAscii, kCode39Data),
-                                         zint(kZintEan13, kEan13Data)};
-        int width = 0;
-        int height = 30;
-        for (const QImage& image : images) {
-            width = std::max(width, image.width() + 60);
-            height += image.height() + 50;
-        }
+        const std::vector<QImage> images{zint(ZintEncoder::CODE128, kCode128Data),
+                                         zint(ZintEncoder::CODE39_FULL_ASCII, kCode39Data),
+                                         zint(ZintEncoder::EAN13, kEan13Data)};
         Symbols symbols;
-        symbols.picture = QImage(width, height, QImage::Format_RGB32);
-        symbols.picture.fill(Qt::white);
-        QPainter painter(&symbols.picture);
-        int top = 30;
-        for (const QImage& image : images) {
-            painter.drawImage(30, top, image);
-            top += image.height() + 50;
-        }
+        symbols.picture = test::SymbolPictures::onWhitePage(images, QSize(), QPoint(30, 30), 50);
         symbols.code128 = QRect(QPoint(30, 30), images.front().size());
         return symbols;
     }

@@ -8,13 +8,12 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cstdio>
+#include <stdexcept>
 #include <vector>
 
 #include "app/MainScreen.h"
@@ -22,6 +21,8 @@
 #include "app/SettingsModel.h"
 #include "platform/fake/FakeScreenCapture.h"
 #include "platform/fake/FakeSettingsStore.h"
+#include "support/ZintEncoder.h"
+#include "support/qt/SymbolPictures.h"
 
 namespace vorlinde {
 namespace {
@@ -112,18 +113,13 @@ QPixmap panelPicture(const MainScreen& main, const std::vector<PanelAction>& act
     return picture;
 }
 
+// Without zint the pictures still come out, with the icon where the symbol would be.
 QImage barcodePicture() {
-    QTemporaryDir folder;
-    const QString file = folder.filePath(QStringLiteral("barcode.png"));
-    QProcess::execute(
-        QStringLiteral("zint"),
-        {QStringLiteral("-b"), QStringLiteral("20"), QStringLiteral("--height=40"),
-         QStringLiteral("-d"), QStringLiteral("VORLINDE-42"), QStringLiteral("-o"), file});
-    QImage barcode(file);
-    if (barcode.isNull()) {
-        barcode = applicationIcon(96).toImage();
+    try {
+        return test::SymbolPictures::zint(test::ZintEncoder::CODE128, "VORLINDE-42", "--height=40");
+    } catch (const std::runtime_error&) {
+        return applicationIcon(96).toImage();
     }
-    return barcode;
 }
 
 QPixmap selectPicture(const MainScreen& main) {

@@ -58,8 +58,8 @@ TEST(SymbologyTableTest, CascadeOffersCandidatesInTheReadersOrder) {
     for (const Symbology* symbology : SymbologyTable::cascade()) {
         flags.push_back(symbology->flag);
     }
-    EXPECT_EQ(flags, (std::vector<std::int32_t>{CODE128, EAN8, EAN13, CODE39, UPCE, UPCA,
-                                                IDENTCODE, INTERLEAVED25}));
+    EXPECT_EQ(flags, (std::vector<std::int32_t>{CODE128, EAN8, EAN13, CODE39, UPCE, UPCA, IDENTCODE,
+                                                INTERLEAVED25}));
 }
 
 TEST(SymbologyTableTest, NothingIsFoundForSetsUnknownBitsOrOtherNames) {

@@ -8,9 +8,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
-#include <QPainter>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -23,34 +21,22 @@
 #include "app/TextSender.h"
 #include "app/logic/BarcodeReport.h"
 #include "platform/fake/FakePlatformServices.h"
+#include "support/ZintEncoder.h"
+#include "support/qt/SymbolPictures.h"
 
 namespace vorlinde {
 namespace {
 
-// A symbol drawn by zint (type by zint's number), loaded as a picture.
-QImage zintPicture(int type, const QString& data) {
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("symbol.png"));
-    QProcess::execute(QStringLiteral(VORLINDE_ZINT_PROGRAM),
-                      {QStringLiteral("-b"), QString::number(type), QStringLiteral("-d"), data,
-                       QStringLiteral("--scale=2"), QStringLiteral("-o"), path});
-    return QImage(path);
-}
-
-constexpr int ZINT_CODE128 = 20;
-constexpr int ZINT_CODE39 = 8;
+using test::ZintEncoder;
 
 // A screen-like picture with the symbols one below the other on white.
 QImage screenWith(const std::vector<QImage>& symbols) {
-    QImage screen(800, 600, QImage::Format_RGB32);
-    screen.fill(Qt::white);
-    QPainter painter(&screen);
-    int top = 40;
-    for (const QImage& symbol : symbols) {
-        painter.drawImage(60, top, symbol);
-        top += symbol.height() + 80;
-    }
-    return screen;
+    return test::SymbolPictures::onWhitePage(symbols, QSize(800, 600), QPoint(60, 40), 80);
+}
+
+// zint's drawing with modules of two pixels.
+QImage zintPicture(int type, std::string_view data) {
+    return test::SymbolPictures::zint(type, data, "--scale=2");
 }
 
 class ReadSelectionCommandTest : public ::testing::Test {
@@ -93,7 +79,7 @@ class ReadSelectionCommandTest : public ::testing::Test {
 };
 
 TEST_F(ReadSelectionCommandTest, WithoutSelectionAsksForOne) {
-    mainScreen.imageView()->setPicture(screenWith({zintPicture(ZINT_CODE128, "ABC")}));
+    mainScreen.imageView()->setPicture(screenWith({zintPicture(ZintEncoder::CODE128, "ABC")}));
     command.readSelection();
     EXPECT_EQ(messages, std::vector<QString>{"You have to select the barcode first!"});
     EXPECT_EQ(dialogsShown, 0);
@@ -108,7 +94,7 @@ TEST_F(ReadSelectionCommandTest, NothingFoundLeavesTheDialogAlone) {
 }
 
 TEST_F(ReadSelectionCommandTest, OneResultFillsTheDialog) {
-    select(screenWith({zintPicture(ZINT_CODE128, "ABC")}), QRect(0, 0, 800, 600));
+    select(screenWith({zintPicture(ZintEncoder::CODE128, "ABC")}), QRect(0, 0, 800, 600));
     command.readSelection();
     ASSERT_EQ(dialogsShown, 1);
     EXPECT_TRUE(messages.empty());
@@ -124,7 +110,8 @@ TEST_F(ReadSelectionCommandTest, OneResultFillsTheDialog) {
 }
 
 TEST_F(ReadSelectionCommandTest, TwoResultsEachEndWithALineBreak) {
-    select(screenWith({zintPicture(ZINT_CODE128, "123"), zintPicture(ZINT_CODE39, "456")}),
+    select(screenWith(
+               {zintPicture(ZintEncoder::CODE128, "123"), zintPicture(ZintEncoder::CODE39, "456")}),
            QRect(0, 0, 800, 600));
     command.readSelection();
     ASSERT_EQ(dialogsShown, 1);
@@ -139,15 +126,15 @@ TEST_F(ReadSelectionCommandTest, TwoResultsEachEndWithALineBreak) {
 }
 
 TEST_F(ReadSelectionCommandTest, OnlyTheSelectedPixelsAreRead) {
-    const QImage screen =
-        screenWith({zintPicture(ZINT_CODE128, "TOP"), zintPicture(ZINT_CODE39, "BOTTOM")});
-    select(screen, QRect(0, 0, 800, 40 + zintPicture(ZINT_CODE128, "TOP").height() + 20));
+    const QImage screen = screenWith(
+        {zintPicture(ZintEncoder::CODE128, "TOP"), zintPicture(ZintEncoder::CODE39, "BOTTOM")});
+    select(screen, QRect(0, 0, 800, 40 + zintPicture(ZintEncoder::CODE128, "TOP").height() + 20));
     command.readSelection();
     EXPECT_EQ(command.resultsDialog().barcodeText, "TOP");
 }
 
 TEST_F(ReadSelectionCommandTest, UncheckedSymbologiesAreNotRead) {
-    select(screenWith({zintPicture(ZINT_CODE128, "ABC")}), QRect(0, 0, 800, 600));
+    select(screenWith({zintPicture(ZintEncoder::CODE128, "ABC")}), QRect(0, 0, 800, 600));
     useSymbologies(0);
     command.readSelection();
     EXPECT_EQ(messages, std::vector<QString>{"No barcode found !"});
@@ -165,7 +152,7 @@ TEST_F(ReadSelectionCommandTest, SendingGoesToThePlatformWithTheKeystrokeDelayOf
     ASSERT_FALSE(settings.apply(slower));
     std::vector<int> pauses;
     command.resultsDialog().services().sleep = [&pauses](int ms) { pauses.push_back(ms); };
-    select(screenWith({zintPicture(ZINT_CODE128, "ab")}), QRect(0, 0, 800, 600));
+    select(screenWith({zintPicture(ZintEncoder::CODE128, "ab")}), QRect(0, 0, 800, 600));
     command.readSelection();
     ResultsDialog& dialog = command.resultsDialog();
     dialog.applicationList->setCurrentRow(1);  // "Editor"
@@ -182,7 +169,7 @@ TEST_F(ReadSelectionCommandTest, SendingGoesToThePlatformWithTheKeystrokeDelayOf
 TEST_F(ReadSelectionCommandTest, WithoutWindowListOrKeystrokesNothingIsListedOrTyped) {
     platform.windowService = nullptr;
     platform.keyService = nullptr;
-    select(screenWith({zintPicture(ZINT_CODE128, "ABC")}), QRect(0, 0, 800, 600));
+    select(screenWith({zintPicture(ZintEncoder::CODE128, "ABC")}), QRect(0, 0, 800, 600));
     command.readSelection();
     ASSERT_EQ(dialogsShown, 1);
     EXPECT_EQ(command.resultsDialog().applicationList->count(), 0);

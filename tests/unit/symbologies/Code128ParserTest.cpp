@@ -9,16 +9,16 @@
 
 #include "Code128Symbol.h"
 #include "TraceRecorder.h"
-#include "ZintSymbol.h"
 #include "core/BarcodeData.h"
 #include "support/WidthSequence.h"
+#include "support/ZintEncoder.h"
 
 namespace vorlinde {
 namespace {
 
 using test::Code128Symbol;
 using test::WidthSequence;
-using test::ZintSymbol;
+using test::ZintEncoder;
 
 constexpr std::int32_t START_A = 103;
 constexpr std::int32_t START_B = 104;
@@ -154,31 +154,29 @@ struct ZintCase {
 
 // Symbols from an independent encoder, which picks its own code sets, shifts and checks.
 TEST(Code128ParserTest, DecodesSymbolsEncodedByZint) {
-    if (!ZintSymbol::available()) {
+    if (!ZintEncoder::available()) {
         GTEST_SKIP() << "zint is not installed (scripts/packages-test.txt lists it)";
     }
     const std::vector<ZintCase> cases = {
-        {"ABC", "", ZintSymbol::CODE128, "ABC"},
-        {"Hello, World!", "", ZintSymbol::CODE128, "Hello, World!"},
-        {"1234567890", "", ZintSymbol::CODE128, "1234567890"},
-        {"abc123456def", "", ZintSymbol::CODE128, "abc123456def"},
-        {"\\x01\\x02ABC\\x1F", "--esc", ZintSymbol::CODE128,
+        {"ABC", "", ZintEncoder::CODE128, "ABC"},
+        {"Hello, World!", "", ZintEncoder::CODE128, "Hello, World!"},
+        {"1234567890", "", ZintEncoder::CODE128, "1234567890"},
+        {"abc123456def", "", ZintEncoder::CODE128, "abc123456def"},
+        {"\\x01\\x02ABC\\x1F", "--esc", ZintEncoder::CODE128,
          "\x01\x02"
          "ABC\x1f"},
-        {"ab\\tcd\\ref", "--esc", ZintSymbol::CODE128, "ab\tcd\ref"},
-        {"~tilde~", "", ZintSymbol::CODE128, "~tilde~"},
-        {"x", "", ZintSymbol::CODE128, "x"},
-        {"[01]12345678901231", "", ZintSymbol::GS1_128, "0112345678901231"},
-        {"[10]ABC[21]12", "", ZintSymbol::GS1_128,
+        {"ab\\tcd\\ref", "--esc", ZintEncoder::CODE128, "ab\tcd\ref"},
+        {"~tilde~", "", ZintEncoder::CODE128, "~tilde~"},
+        {"x", "", ZintEncoder::CODE128, "x"},
+        {"[01]12345678901231", "", ZintEncoder::GS1_128, "0112345678901231"},
+        {"[10]ABC[21]12", "", ZintEncoder::GS1_128,
          "10ABC\x1d"
          "2112"},
     };
     for (const ZintCase& c : cases) {
-        const std::optional<std::string> modules =
-            ZintSymbol::modules(c.symbology, c.data, c.options);
-        ASSERT_TRUE(modules.has_value()) << c.data;
+        const std::string modules = ZintEncoder::moduleString(c.symbology, c.data, c.options);
         for (bool reversed : {false, true}) {
-            EXPECT_EQ(decode(*modules, reversed), c.text)
+            EXPECT_EQ(decode(modules, reversed), c.text)
                 << c.data << (reversed ? ", reversed" : "");
         }
     }

@@ -5,15 +5,15 @@
 #include <vector>
 
 #include "Code128Symbol.h"
-#include "ZintSymbol.h"
 #include "support/WidthSequence.h"
+#include "support/ZintEncoder.h"
 #include "symbologies/Code128Parser.h"
 
 namespace vorlinde {
 namespace {
 
 using test::WidthSequence;
-using test::ZintSymbol;
+using test::ZintEncoder;
 
 struct Symbol {
     std::string modules;
@@ -41,10 +41,8 @@ std::vector<Symbol> symbols() {
         {"x", "x"},
     };
     for (const ZintInput& input : inputs) {
-        if (std::optional<std::string> modules =
-                ZintSymbol::modules(ZintSymbol::CODE128, input.data, "--esc")) {
-            result.push_back({*modules, input.text});
-        }
+        result.push_back(
+            {ZintEncoder::moduleString(ZintEncoder::CODE128, input.data, "--esc"), input.text});
     }
     return result;
 }

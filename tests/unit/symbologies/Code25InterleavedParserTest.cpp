@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "ParserHarness.h"
-#include "ZintSymbol.h"
 #include "core/BarcodeData.h"
+#include "support/ZintEncoder.h"
 #include "symbologies/IdentcodeParser.h"
 
 namespace vorlinde {
 namespace {
 
 using test::parseTraced;
-using test::ZintSymbol;
+using test::ZintEncoder;
 
 // Narrow 2 px, wide 4 px: start, the pair "12", stop.
 const VectorDouble pair12 = {2, 2, 2, 2, 4, 2, 2, 4, 2, 2, 2, 2, 4, 4, 4, 2, 2};
@@ -123,24 +123,20 @@ TEST(Code25InterleavedParserTest, Checksums) {
 }
 
 TEST(Code25InterleavedParserTest, DecodesSymbolsEncodedByZint) {
-    if (!ZintSymbol::available()) {
+    if (!ZintEncoder::available()) {
         GTEST_SKIP() << "zint is not installed";
     }
     // zint puts a 0 in front of an odd number of digits.
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"12", "12"}, {"123", "0123"}, {"9876543210", "9876543210"}, {"00", "00"}};
     for (const auto& [data, text] : cases) {
-        const std::optional<std::string> modules =
-            ZintSymbol::modules(ZintSymbol::INTERLEAVED25, data);
-        ASSERT_TRUE(modules) << data;
-        EXPECT_EQ(test::decodeModules<Code25InterleavedParser>(*modules), text) << data;
-        EXPECT_EQ(test::decodeModules<Code25InterleavedParser>(*modules, true), text) << data;
+        const std::string modules = ZintEncoder::moduleString(ZintEncoder::INTERLEAVED25, data);
+        EXPECT_EQ(test::decodeModules<Code25InterleavedParser>(modules), text) << data;
+        EXPECT_EQ(test::decodeModules<Code25InterleavedParser>(modules, true), text) << data;
     }
     // zint appends the Identcode check digit, which makes the weighted sum a multiple of 10.
-    const std::optional<std::string> identcode =
-        ZintSymbol::modules(ZintSymbol::IDENTCODE, "12345678901");
-    ASSERT_TRUE(identcode);
-    const std::optional<std::string> text = test::decodeModules<IdentcodeParser>(*identcode);
+    const std::string identcode = ZintEncoder::moduleString(ZintEncoder::IDENTCODE, "12345678901");
+    const std::optional<std::string> text = test::decodeModules<IdentcodeParser>(identcode);
     ASSERT_TRUE(text);
     ASSERT_EQ(text->size(), 12U);
     EXPECT_EQ(text->substr(0, 11), "12345678901");

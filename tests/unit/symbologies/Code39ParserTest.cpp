@@ -10,16 +10,16 @@
 #include <vector>
 
 #include "ParserHarness.h"
-#include "ZintSymbol.h"
 #include "core/BarcodeData.h"
 #include "support/WidthSequence.h"
+#include "support/ZintEncoder.h"
 #include "symbologies/Code39Tables.h"
 
 namespace vorlinde {
 namespace {
 
 using test::parseTraced;
-using test::ZintSymbol;
+using test::ZintEncoder;
 
 // Start, the characters of `data` (each a character of the table) and stop, with the
 // narrow gaps between them, built from our own table.
@@ -122,7 +122,7 @@ TEST(Code39ParserTest, FullAsciiRoundTripOfAllCodes) {
 }
 
 TEST(Code39ParserTest, FullAsciiRoundTripThroughZint) {
-    if (!ZintSymbol::available()) {
+    if (!ZintEncoder::available()) {
         GTEST_SKIP() << "zint is not installed";
     }
     // Sixteen codes per symbol (zint cannot encode code 0 in its input).
@@ -135,15 +135,14 @@ TEST(Code39ParserTest, FullAsciiRoundTripThroughZint) {
             data += escape;
             text += static_cast<char>(charCode);
         }
-        const std::optional<std::string> modules =
-            ZintSymbol::modules(ZintSymbol::CODE39_FULL_ASCII, data, "--esc");
-        ASSERT_TRUE(modules) << data;
-        EXPECT_EQ(decode(*modules), text) << data;
+        const std::string modules =
+            ZintEncoder::moduleString(ZintEncoder::CODE39_FULL_ASCII, data, "--esc");
+        EXPECT_EQ(decode(modules), text) << data;
     }
 }
 
 TEST(Code39ParserTest, DecodesSymbolsEncodedByZint) {
-    if (!ZintSymbol::available()) {
+    if (!ZintEncoder::available()) {
         GTEST_SKIP() << "zint is not installed";
     }
     struct Case {
@@ -152,19 +151,18 @@ TEST(Code39ParserTest, DecodesSymbolsEncodedByZint) {
         std::string text;
     };
     const std::vector<Case> cases = {
-        {ZintSymbol::CODE39, "ABC", "ABC"},
-        {ZintSymbol::CODE39, "CODE-39 TEST.1", "CODE-39 TEST.1"},
-        {ZintSymbol::CODE39, "12345", "12345"},
-        {ZintSymbol::CODE39_FULL_ASCII, "abc", "abc"},
-        {ZintSymbol::CODE39_FULL_ASCII, "Done!", "Done!"},
-        {ZintSymbol::CODE39_FULL_ASCII, "a~b", "a~b"},
-        {ZintSymbol::CODE39_FULL_ASCII, "Hello, World", "Hello, World"},
+        {ZintEncoder::CODE39, "ABC", "ABC"},
+        {ZintEncoder::CODE39, "CODE-39 TEST.1", "CODE-39 TEST.1"},
+        {ZintEncoder::CODE39, "12345", "12345"},
+        {ZintEncoder::CODE39_FULL_ASCII, "abc", "abc"},
+        {ZintEncoder::CODE39_FULL_ASCII, "Done!", "Done!"},
+        {ZintEncoder::CODE39_FULL_ASCII, "a~b", "a~b"},
+        {ZintEncoder::CODE39_FULL_ASCII, "Hello, World", "Hello, World"},
     };
     for (const Case& c : cases) {
-        const std::optional<std::string> modules = ZintSymbol::modules(c.symbology, c.data);
-        ASSERT_TRUE(modules) << c.data;
+        const std::string modules = ZintEncoder::moduleString(c.symbology, c.data);
         for (bool reversed : {false, true}) {
-            EXPECT_EQ(decode(*modules, reversed), c.text) << c.data << reversed;
+            EXPECT_EQ(decode(modules, reversed), c.text) << c.data << reversed;
         }
     }
 }

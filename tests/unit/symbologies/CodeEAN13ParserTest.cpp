@@ -8,8 +8,8 @@
 
 #include "EANSymbol.h"
 #include "ParserHarness.h"
-#include "ZintSymbol.h"
 #include "core/BarcodeData.h"
+#include "support/ZintEncoder.h"
 
 namespace vorlinde {
 namespace {
@@ -17,7 +17,7 @@ namespace {
 using test::decodeModules;
 using test::EANSymbol;
 using test::parseTraced;
-using test::ZintSymbol;
+using test::ZintEncoder;
 
 std::optional<std::string> decode(const std::string& modules, bool reversed = false) {
     return decodeModules<CodeEAN13Parser>(modules, reversed);
@@ -54,7 +54,7 @@ TEST(CodeEAN13ParserTest, ParityGivesTheLeadingDigitInBothDirections) {
 }
 
 TEST(CodeEAN13ParserTest, DecodesSymbolsEncodedByZint) {
-    if (!ZintSymbol::available()) {
+    if (!ZintEncoder::available()) {
         GTEST_SKIP() << "zint is not installed";
     }
     const std::vector<std::pair<std::string, std::string>> cases = {
@@ -65,15 +65,13 @@ TEST(CodeEAN13ParserTest, DecodesSymbolsEncodedByZint) {
         {"698765432101", "6987654321016"}, {"012345678905", "0123456789050"},
     };
     for (const auto& [data, text] : cases) {
-        const std::optional<std::string> modules = ZintSymbol::modules(ZintSymbol::EAN, data);
-        ASSERT_TRUE(modules) << data;
-        EXPECT_EQ(decode(*modules), text) << data;
-        EXPECT_EQ(decode(*modules, true), text) << data << " reversed";
+        const std::string modules = ZintEncoder::moduleString(ZintEncoder::EAN13, data);
+        EXPECT_EQ(decode(modules), text) << data;
+        EXPECT_EQ(decode(modules, true), text) << data << " reversed";
     }
     // A UPC-A symbol is an EAN-13 symbol with a leading 0.
-    const std::optional<std::string> upca = ZintSymbol::modules(ZintSymbol::UPCA, "03600029145");
-    ASSERT_TRUE(upca);
-    EXPECT_EQ(decode(*upca), "0036000291452");
+    const std::string upca = ZintEncoder::moduleString(ZintEncoder::UPCA, "03600029145");
+    EXPECT_EQ(decode(upca), "0036000291452");
 }
 
 TEST(CodeEAN13ParserTest, WrongCheckDigitFailsTheReading) {

@@ -8,15 +8,15 @@
 
 #include "EANSymbol.h"
 #include "ParserHarness.h"
-#include "ZintSymbol.h"
 #include "core/BarcodeData.h"
+#include "support/ZintEncoder.h"
 
 namespace vorlinde {
 namespace {
 
 using test::EANSymbol;
 using test::parseTraced;
-using test::ZintSymbol;
+using test::ZintEncoder;
 
 std::optional<std::string> decode(const std::string& modules, bool reversed = false) {
     return test::decodeModules<CodeEAN8Parser>(modules, reversed);
@@ -38,16 +38,15 @@ TEST(CodeEAN8ParserTest, DecodesInBothDirectionsWithoutMessages) {
 }
 
 TEST(CodeEAN8ParserTest, DecodesSymbolsEncodedByZint) {
-    if (!ZintSymbol::available()) {
+    if (!ZintEncoder::available()) {
         GTEST_SKIP() << "zint is not installed";
     }
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"9638507", "96385074"}, {"1234567", "12345670"}, {"0000000", "00000000"}};
     for (const auto& [data, text] : cases) {
-        const std::optional<std::string> modules = ZintSymbol::modules(ZintSymbol::EAN, data);
-        ASSERT_TRUE(modules) << data;
-        EXPECT_EQ(decode(*modules), text) << data;
-        EXPECT_EQ(decode(*modules, true), text) << data;
+        const std::string modules = ZintEncoder::moduleString(ZintEncoder::EAN13, data);
+        EXPECT_EQ(decode(modules), text) << data;
+        EXPECT_EQ(decode(modules, true), text) << data;
     }
 }
 

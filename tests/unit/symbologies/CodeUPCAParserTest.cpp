@@ -8,8 +8,8 @@
 
 #include "EANSymbol.h"
 #include "ParserHarness.h"
-#include "ZintSymbol.h"
 #include "core/BarcodeData.h"
+#include "support/ZintEncoder.h"
 #include "symbologies/CodeEAN13Parser.h"
 
 namespace vorlinde {
@@ -17,7 +17,7 @@ namespace {
 
 using test::EANSymbol;
 using test::parseTraced;
-using test::ZintSymbol;
+using test::ZintEncoder;
 
 std::optional<std::string> decode(const std::string& modules, bool reversed = false) {
     return test::decodeModules<CodeUPCAParser>(modules, reversed);
@@ -35,7 +35,7 @@ TEST(CodeUPCAParserTest, DecodesTwelveDigitsWhereEan13ReadsThirteen) {
 }
 
 TEST(CodeUPCAParserTest, DecodesSymbolsEncodedByZint) {
-    if (!ZintSymbol::available()) {
+    if (!ZintEncoder::available()) {
         GTEST_SKIP() << "zint is not installed";
     }
     const std::vector<std::pair<std::string, std::string>> cases = {
@@ -43,10 +43,9 @@ TEST(CodeUPCAParserTest, DecodesSymbolsEncodedByZint) {
         {"12345678901", "123456789012"},
         {"72527273070", "725272730706"}};
     for (const auto& [data, text] : cases) {
-        const std::optional<std::string> modules = ZintSymbol::modules(ZintSymbol::UPCA, data);
-        ASSERT_TRUE(modules) << data;
-        EXPECT_EQ(decode(*modules), text) << data;
-        EXPECT_EQ(decode(*modules, true), text) << data;
+        const std::string modules = ZintEncoder::moduleString(ZintEncoder::UPCA, data);
+        EXPECT_EQ(decode(modules), text) << data;
+        EXPECT_EQ(decode(modules, true), text) << data;
     }
 }
 

@@ -8,8 +8,8 @@
 
 #include "EANSymbol.h"
 #include "ParserHarness.h"
-#include "ZintSymbol.h"
 #include "core/BarcodeData.h"
+#include "support/ZintEncoder.h"
 #include "symbologies/UPCETables.h"
 
 namespace vorlinde {
@@ -17,7 +17,7 @@ namespace {
 
 using test::EANSymbol;
 using test::parseTraced;
-using test::ZintSymbol;
+using test::ZintEncoder;
 
 std::optional<std::string> decode(const std::string& modules, bool reversed = false) {
     return test::decodeModules<CodeUPCEParser>(modules, reversed);
@@ -65,7 +65,7 @@ TEST(CodeUPCEParserTest, ExpandsEveryLastDigit) {
 }
 
 TEST(CodeUPCEParserTest, DecodesSymbolsEncodedByZint) {
-    if (!ZintSymbol::available()) {
+    if (!ZintEncoder::available()) {
         GTEST_SKIP() << "zint is not installed";
     }
     // zint takes the number system and the six digits and adds the check digit.
@@ -74,10 +74,9 @@ TEST(CodeUPCEParserTest, DecodesSymbolsEncodedByZint) {
         {"0123453", "01234531"}, {"0123454", "01234543"}, {"0123457", "01234572"},
         {"1123459", "11234593"}};
     for (const auto& [data, text] : cases) {
-        const std::optional<std::string> modules = ZintSymbol::modules(ZintSymbol::UPCE, data);
-        ASSERT_TRUE(modules) << data;
-        EXPECT_EQ(decode(*modules), text) << data;
-        EXPECT_EQ(decode(*modules, true), text) << data;
+        const std::string modules = ZintEncoder::moduleString(ZintEncoder::UPCE, data);
+        EXPECT_EQ(decode(modules), text) << data;
+        EXPECT_EQ(decode(modules, true), text) << data;
     }
 }
 
@@ -121,23 +120,22 @@ TEST(CodeUPCEParserTest, FailuresTraceTheirMessages) {
 // The first half of an EAN-13 or UPC-A symbol up to its centre guard has the shape of a
 // whole UPC-E symbol; with the rest of the symbol behind it, it must not read as one.
 TEST(CodeUPCEParserTest, TheFirstHalfOfALongerSymbolIsNoUpcE) {
-    if (!ZintSymbol::available()) {
+    if (!ZintEncoder::available()) {
         GTEST_SKIP() << "zint is not installed";
     }
     const std::string upceShaped = upce("425261", 4, 0);
-    const std::vector<std::optional<std::string>> longer = {
-        ZintSymbol::modules(ZintSymbol::UPCA, "03600029145"),
-        ZintSymbol::modules(ZintSymbol::EAN, "400638133393"),
+    const std::vector<std::string> longer = {
+        ZintEncoder::moduleString(ZintEncoder::UPCA, "03600029145"),
+        ZintEncoder::moduleString(ZintEncoder::EAN13, "400638133393"),
         // A UPC-E's guard and digits, then a centre guard and a right half of six zeros.
         upceShaped.substr(0, upceShaped.size() - 6) + "11111" + "321132113211321132113211" + "111",
     };
-    for (const std::optional<std::string>& modules : longer) {
-        ASSERT_TRUE(modules);
+    for (const std::string& modules : longer) {
         for (bool reversed : {false, true}) {
-            EXPECT_EQ(decode(*modules, reversed), std::nullopt) << *modules << reversed;
+            EXPECT_EQ(decode(modules, reversed), std::nullopt) << modules << reversed;
         }
     }
-    const test::TracedParse traced = parseTraced<CodeUPCEParser>(*longer[2]);
+    const test::TracedParse traced = parseTraced<CodeUPCEParser>(longer[2]);
     ASSERT_FALSE(traced.messages.empty());
     EXPECT_EQ(traced.messages.front(), "Elements after the stop guard of code UPCE: 26");
 }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ParserHarness.h"
-#include "ZintSymbol.h"
+#include "support/ZintEncoder.h"
 #include "symbologies/CodeEAN13Parser.h"
 #include "symbologies/CodeEAN8Parser.h"
 #include "symbologies/CodeUPCEParser.h"
@@ -17,7 +17,7 @@ namespace vorlinde {
 namespace {
 
 using test::WidthSequence;
-using test::ZintSymbol;
+using test::ZintEncoder;
 
 // "3211..." for the widths 3, 2, 1, 1, ...
 std::string asModuleString(const VectorDouble& modules) {
@@ -39,23 +39,22 @@ struct Symbol {
 // in both directions, back to the module string the encoder wrote; the parsers then read the
 // text those widths hold, while the snapped widths alone fail them in some of the cases.
 TEST(EANUPCCharacterReaderTest, SnappedEdgesReadBackToTheEncodersModules) {
-    if (!ZintSymbol::available()) {
+    if (!ZintEncoder::available()) {
         GTEST_SKIP() << "zint is not installed (scripts/packages-test.txt lists it)";
     }
-    const Symbol symbols[] = {{ZintSymbol::EAN, "590123412345"}, {ZintSymbol::EAN, "978020137962"},
-                              {ZintSymbol::UPCA, "03600029145"}, {ZintSymbol::EAN, "9638507"},
-                              {ZintSymbol::UPCE, "0123456"},     {ZintSymbol::UPCE, "0654321"}};
+    const Symbol symbols[] = {
+        {ZintEncoder::EAN13, "590123412345"}, {ZintEncoder::EAN13, "978020137962"},
+        {ZintEncoder::UPCA, "03600029145"},   {ZintEncoder::EAN13, "9638507"},
+        {ZintEncoder::UPCE, "0123456"},       {ZintEncoder::UPCE, "0654321"}};
     int parserFailures = 0;
     for (const Symbol& symbol : symbols) {
-        const std::optional<std::string> modules =
-            ZintSymbol::modules(symbol.zintType, symbol.data);
-        ASSERT_TRUE(modules);
+        const std::string modules = ZintEncoder::moduleString(symbol.zintType, symbol.data);
         for (double pixels : {1.3, 1.45, 1.5, 1.8, 2.19, 2.5, 3.0}) {
             for (double phase : {0.0, 0.3, 0.55, 0.8}) {
                 for (bool reversed : {false, true}) {
                     SCOPED_TRACE(std::string(symbol.data) + " at " + std::to_string(pixels) +
                                  " phase " + std::to_string(phase) + (reversed ? " reversed" : ""));
-                    const VectorDouble widths = WidthSequence(*modules)
+                    const VectorDouble widths = WidthSequence(modules)
                                                     .moduleWidth(pixels)
                                                     .pixelGrid(phase)
                                                     .reversed(reversed)
@@ -64,9 +63,9 @@ TEST(EANUPCCharacterReaderTest, SnappedEdgesReadBackToTheEncodersModules) {
                         EANUPCCharacterReader::toModules(widths);
                     ASSERT_TRUE(read);
                     const std::string expected =
-                        reversed ? std::string(modules->rbegin(), modules->rend()) : *modules;
+                        reversed ? std::string(modules.rbegin(), modules.rend()) : modules;
                     EXPECT_EQ(asModuleString(*read), expected);
-                    const bool upce = symbol.zintType == ZintSymbol::UPCE;
+                    const bool upce = symbol.zintType == ZintEncoder::UPCE;
                     const bool ean8 = std::string(symbol.data).size() == 7;
                     const auto parse = [&](const VectorDouble& w) {
                         return upce   ? test::decodeWidths<CodeUPCEParser>(w)
@@ -91,12 +90,11 @@ TEST(EANUPCCharacterReaderTest, SnappedEdgesReadBackToTheEncodersModules) {
 // other widths, a character no pattern fits, and runs of random widths such as lines of
 // text give (none of a thousand fits every guard and character).
 TEST(EANUPCCharacterReaderTest, WidthsOfNoWholeSymbolGiveNothing) {
-    if (!ZintSymbol::available()) {
+    if (!ZintEncoder::available()) {
         GTEST_SKIP() << "zint is not installed (scripts/packages-test.txt lists it)";
     }
-    const std::optional<std::string> ean8 = ZintSymbol::modules(ZintSymbol::EAN, "9638507");
-    ASSERT_TRUE(ean8);
-    const VectorDouble whole = WidthSequence(*ean8).moduleWidth(2).widths();
+    const std::string ean8 = ZintEncoder::moduleString(ZintEncoder::EAN13, "9638507");
+    const VectorDouble whole = WidthSequence(ean8).moduleWidth(2).widths();
     ASSERT_TRUE(EANUPCCharacterReader::toModules(whole));
 
     struct Case {
