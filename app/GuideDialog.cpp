@@ -7,12 +7,12 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <initializer_list>
 
 #include "app/SettingsModel.h"
+#include "app/WindowPlacement.h"
 
 namespace vorlinde {
 namespace {
@@ -272,11 +272,7 @@ void GuideDialog::keepShowOnStart() {
 
 void GuideDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (const QScreen* screen = this->screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    WindowPlacement::centreOnScreen(*this);
 }
 
 }  // namespace vorlinde

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -16,6 +15,7 @@
 
 #include "app/HotKeyEdit.h"
 #include "app/SettingsModel.h"
+#include "app/WindowPlacement.h"
 #include "app/logic/SettingsRules.h"
 
 namespace vorlinde {
@@ -173,11 +173,7 @@ void SettingsDialog::showEvent(QShowEvent* event) {
         setValues(model_.current().values);
     }
     QDialog::showEvent(event);
-    if (const QScreen* screen = this->screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    WindowPlacement::centreOnScreen(*this);
 }
 
 }  // namespace vorlinde
