@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QThread>
 
 namespace {
@@ -49,6 +50,11 @@ QString WaylandDesktop::workFolder() {
 
 int WaylandDesktop::run(const QString& program, const QStringList& arguments, QString* output) {
     QProcess process;
+    // The tools need no Qt display; on Wayland a Qt tool would open a connection it leaves
+    // to the end of the process.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(program, arguments);
     if (!process.waitForFinished(PROGRAM_TIMEOUT_MS) ||
