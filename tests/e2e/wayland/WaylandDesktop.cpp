@@ -4,27 +4,32 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QThread>
+#include <functional>
 
 namespace {
 
 constexpr int PROGRAM_TIMEOUT_MS = 30000;
 constexpr int SHOW_ATTEMPTS = 50;
 
-bool screenIsPlainWhite() {
+QImage grabScreen() {
     QProcess grim;
     grim.start(QStringLiteral("grim"), {QStringLiteral("-")});
     if (!grim.waitForFinished(PROGRAM_TIMEOUT_MS)) {
-        return false;
+        return {};
     }
-    const QImage screen = QImage::fromData(grim.readAllStandardOutput(), "PNG");
-    if (screen.isNull()) {
-        return true;
-    }
-    const QImage grey = screen.convertToFormat(QImage::Format_Grayscale8);
-    for (int y = 0; y < grey.height(); y += 2) {
-        const uchar* row = grey.constScanLine(y);
-        for (int x = 0; x < grey.width(); ++x) {
-            if (row[x] < 128) {
+    return QImage::fromData(grim.readAllStandardOutput(), "PNG")
+        .convertToFormat(QImage::Format_Grayscale8);
+}
+
+bool isDark(uchar grey) {
+    return grey < 128;
+}
+
+bool isPlainWhite(const QImage& screen) {
+    for (int y = 0; y < screen.height(); y += 2) {
+        const uchar* row = screen.constScanLine(y);
+        for (int x = 0; x < screen.width(); ++x) {
+            if (isDark(row[x])) {
                 return false;
             }
         }
@@ -32,9 +37,32 @@ bool screenIsPlainWhite() {
     return true;
 }
 
-bool waitUntil(bool plainWhite) {
+// Whether the screen holds the picture centred, at its own pixel size. Merely "not white"
+// is not enough: when the background changes, sway ends the old swaybg before the new one
+// has drawn, and the screen shows sway's grey in between.
+bool showsCentred(const QImage& screen, const QImage& picture) {
+    if (screen.isNull() || picture.isNull() || picture.width() > screen.width() ||
+        picture.height() > screen.height()) {
+        return false;
+    }
+    const int left = (screen.width() - picture.width()) / 2;
+    const int top = (screen.height() - picture.height()) / 2;
+    for (int y = 0; y < picture.height(); ++y) {
+        const uchar* shown = screen.constScanLine(top + y) + left;
+        const uchar* wanted = picture.constScanLine(y);
+        for (int x = 0; x < picture.width(); ++x) {
+            if (isDark(shown[x]) != isDark(wanted[x])) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool waitUntil(const std::function<bool(const QImage&)>& screenIsReady) {
     for (int attempt = 0; attempt < SHOW_ATTEMPTS; ++attempt) {
-        if (screenIsPlainWhite() == plainWhite) {
+        const QImage screen = grabScreen();
+        if (!screen.isNull() && screenIsReady(screen)) {
             return true;
         }
         QThread::msleep(100);
@@ -86,10 +114,11 @@ bool WaylandDesktop::showBackground(const QString& picture) {
                                QStringLiteral("bg")} +
                        how) == 0;
     };
+    const QImage wanted = QImage(picture).convertToFormat(QImage::Format_Grayscale8);
     return setBackground({QStringLiteral("#ffffff"), QStringLiteral("solid_color")}) &&
-           waitUntil(true) &&
+           waitUntil(isPlainWhite) &&
            setBackground({picture, QStringLiteral("center"), QStringLiteral("#ffffff")}) &&
-           waitUntil(false);
+           waitUntil([&wanted](const QImage& screen) { return showsCentred(screen, wanted); });
 }
 
 QStringList WaylandDesktop::readBarcodes(const QImage& picture) {
