@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <random>
 
-#include "XvfbDisplay.h"
+#include "XSession.h"
 #include "app/AdjustImageDialog.h"
 #include "app/ImageView.h"
 #include "app/MainScreen.h"
@@ -82,12 +82,12 @@ BENCHMARK(BM_CaptureToShownMainScreen)->Unit(benchmark::kMillisecond)->MinTime(2
 // The benchmark brings its own full-HD X server, so that the figures do not depend on the
 // desktop it runs on.
 int main(int argc, char** argv) {
-    vorlinde::XvfbDisplay display(vorlinde::FullHd);
-    if (!display.isRunning()) {
-        std::fprintf(stderr, "Xvfb did not start\n");
+    vorlinde::XSession session({vorlinde::FullHd.width(), vorlinde::FullHd.height(), false, false});
+    if (!session.ready()) {
+        std::fprintf(stderr, "the X session did not start: %s\n", session.error().c_str());
         return 1;
     }
-    qputenv("DISPLAY", display.name().toLocal8Bit());
+    qputenv("DISPLAY", QByteArray::fromStdString(session.displayName()));
     qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
