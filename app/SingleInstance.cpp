@@ -10,7 +10,7 @@
 namespace vorlinde {
 namespace {
 
-constexpr int kTimeoutMilliseconds = 2000;
+constexpr int TIMEOUT_MILLISECONDS = 2000;
 
 }  // namespace
 
@@ -31,11 +31,11 @@ QString SingleInstance::defaultServerName() {
 bool SingleInstance::handOver(AppCommand command) {
     QLocalSocket socket;
     socket.connectToServer(serverName_);
-    if (!socket.waitForConnected(kTimeoutMilliseconds)) {
+    if (!socket.waitForConnected(TIMEOUT_MILLISECONDS)) {
         return false;
     }
     socket.write(CommandLine::request(command));
-    return socket.waitForBytesWritten(kTimeoutMilliseconds);
+    return socket.waitForBytesWritten(TIMEOUT_MILLISECONDS);
 }
 
 bool SingleInstance::listen() {

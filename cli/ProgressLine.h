@@ -19,12 +19,12 @@ class ProgressLine {
 
     // Whether a run over `files` files with standard error on a terminal shows the line.
     static bool wanted(std::size_t files, bool stderrIsTerminal) {
-        return stderrIsTerminal && files > kQuietUpTo;
+        return stderrIsTerminal && files > QUIET_UP_TO;
     }
 
   private:
-    static constexpr std::size_t kQuietUpTo = 3;
-    static constexpr std::size_t kMaxWidth = 79;
+    static constexpr std::size_t QUIET_UP_TO = 3;
+    static constexpr std::size_t MAX_WIDTH = 79;
 
     std::ostream& terminal;
     bool enabled;

@@ -11,13 +11,13 @@ namespace vorlinde {
 namespace {
 
 // Characters that make the Exec key's parser split or expand an argument unless quoted.
-const QString kReservedCharacters = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`");
+const QString RESERVED_CHARACTERS = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`");
 // Inside double quotes these still need a backslash.
-const QString kEscapedInQuotes = QStringLiteral("\"`$\\");
+const QString ESCAPED_IN_QUOTES = QStringLiteral("\"`$\\");
 
 bool needsQuotes(const QString& argument) {
     for (const QChar character : argument) {
-        if (kReservedCharacters.contains(character)) {
+        if (RESERVED_CHARACTERS.contains(character)) {
             return true;
         }
     }
@@ -27,7 +27,7 @@ bool needsQuotes(const QString& argument) {
 QString quoted(const QString& argument) {
     QString text = QStringLiteral("\"");
     for (const QChar character : argument) {
-        if (kEscapedInQuotes.contains(character)) {
+        if (ESCAPED_IN_QUOTES.contains(character)) {
             text += QLatin1Char('\\');
         }
         text += character;
