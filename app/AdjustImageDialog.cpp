@@ -10,9 +10,10 @@ namespace vorlinde {
 
 namespace {
 
-QSlider* makeBar(const char* name, QWidget* parent) {
+QSlider* makeBar(const char* name, const QString& caption, QWidget* parent) {
     auto* bar = new QSlider(Qt::Horizontal, parent);
     bar->setObjectName(QString::fromLatin1(name));
+    bar->setAccessibleName(caption);
     bar->setRange(0, 200);
     bar->setTickPosition(QSlider::TicksBelow);
     bar->setTickInterval(10);
@@ -34,9 +35,9 @@ AdjustImageDialog::AdjustImageDialog(QWidget* parent)
     headingFont.setBold(true);
     heading->setFont(headingFont);
 
-    brightnessSlider = makeBar("brightnessSlider", this);
-    contrastSlider = makeBar("contrastSlider", this);
-    saturationSlider = makeBar("saturationSlider", this);
+    brightnessSlider = makeBar("brightnessSlider", QStringLiteral("Brightness"), this);
+    contrastSlider = makeBar("contrastSlider", QStringLiteral("Contrast"), this);
+    saturationSlider = makeBar("saturationSlider", QStringLiteral("Saturation"), this);
 
     auto* bars = new QGridLayout;
     bars->addWidget(new QLabel(QStringLiteral("Brightness"), this), 0, 0);
@@ -49,6 +50,7 @@ AdjustImageDialog::AdjustImageDialog(QWidget* parent)
     // ">" closes the window.
     auto* closeButton = new QPushButton(QStringLiteral(">"), this);
     closeButton->setObjectName(QStringLiteral("closeButton"));
+    closeButton->setAccessibleName(QStringLiteral("Close image tuning"));
     closeButton->setAutoDefault(false);
     connect(closeButton, &QPushButton::clicked, this, &AdjustImageDialog::close);
 

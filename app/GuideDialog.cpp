@@ -1,5 +1,8 @@
 #include "app/GuideDialog.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QCheckBox>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -8,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <initializer_list>
 
@@ -38,6 +42,15 @@ QPlainTextEdit* textBox(std::initializer_list<const char*> lines) {
     box->setStyleSheet(QStringLiteral("background: white"));
     const int lineCount = static_cast<int>(lines.size());
     box->setFixedHeight(box->fontMetrics().lineSpacing() * lineCount + 12);
+    // Lines do not wrap and there is no scroll bar: a box narrower than its longest line
+    // would cut the text off.
+    int widest = 0;
+    for (const char* line : lines) {
+        widest = std::max(widest, box->fontMetrics().horizontalAdvance(QString::fromUtf8(line)));
+    }
+    const int margins = 2 * static_cast<int>(std::ceil(box->document()->documentMargin())) +
+                        2 * box->frameWidth() + box->cursorWidth() + 2;
+    box->setMinimumWidth(widest + margins);
     return box;
 }
 
@@ -93,13 +106,14 @@ QWidget* page(const QString& heading, std::initializer_list<QLayout*> rows) {
 
 QWidget* firstStartPage() {
     auto* text1 = textBox({
-        "After the sucessfull installation of Vorlinde, the barcode icon will appear on the "
-        "Windows tray ",
-        "bar. You may right-click the button to open the tray pop-up menu. By double-clicking "
-        "the icon you may ",
+        "After the successful installation of Vorlinde, the barcode icon will appear in the "
+        "tray ",
+        "of your desktop. You may right-click the icon to open the tray pop-up menu. By "
+        "clicking the icon you may ",
         "open the main screen.",
     });
-    auto* tip = label(QStringLiteral("Tip: The default hotkey is CTRL+W"), QStringLiteral("red"));
+    auto* tip =
+        label(QStringLiteral("Tip: The default hotkey is Ctrl+Alt+B"), QStringLiteral("red"));
     auto* text2 = textBox({"There are three main functions in pop-up menu :"});
     auto* text3 = textBox({
         "Restore main screen - opens the main menu",
@@ -132,8 +146,8 @@ QWidget* setupPage() {
         "Barcode reader :",
         "",
         "Keystroke simulator delay - the delay that will Vorlinde ",
-        "wait before sending keystrokes to desired applicaion ",
-        "(see Tip5).",
+        "wait before sending keystrokes to desired application ",
+        "(see Tip4).",
         "",
         "Symbologies - you may omit non-standard barcodes to ",
         "speed-up the performance",
@@ -176,8 +190,8 @@ QWidget* readerPage() {
     auto* text1 = textBox({
         "1. Use the select tool to select the whole(!) barcode. ",
         "Please keep in mind, that the barcode should be large ",
-        "enought before reading (zoom in the barcode in the ",
-        "original windows application before taking screenshot.",
+        "enough before reading (zoom in the barcode in the ",
+        "original application before taking the screenshot).",
     });
     auto* text2 = textBox({
         "2. Click the barcode reader icon. A new window will ",
@@ -214,9 +228,9 @@ void GuideDialog::buildLayout() {
 
     pages = new QTabWidget(this);
     pages->addTab(firstStartPage(), QStringLiteral("Tip1 - First start"));
-    pages->addTab(setupPage(), QStringLiteral("Tip3 - Setup"));
-    pages->addTab(mainScreenPage(), QStringLiteral("Tip4 - Main screen functions"));
-    pages->addTab(readerPage(), QStringLiteral("Tip5 - Barcode reader"));
+    pages->addTab(setupPage(), QStringLiteral("Tip2 - Setup"));
+    pages->addTab(mainScreenPage(), QStringLiteral("Tip3 - Main screen functions"));
+    pages->addTab(readerPage(), QStringLiteral("Tip4 - Barcode reader"));
     connect(pages, &QTabWidget::currentChanged, this, [this](int index) { pages_.show(index); });
 
     auto* layout = new QVBoxLayout(this);

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 
+#include "app/logic/HotkeyRule.h"
 #include "app/logic/ShortcutKeys.h"
 #include "app/logic/ShortcutText.h"
 
@@ -35,15 +36,32 @@ void HotKeyEdit::keyPressEvent(QKeyEvent* event) {
         QLineEdit::keyPressEvent(event);
         return;
     }
-    const int shortcut = ShortcutKeys::fromQt(event->keyCombination());
-    if (shortcut != 0) {
-        setShortcut(shortcut);
+    if (clearsTheHotkey(*event)) {
+        take(0);
+    } else if (const int shortcut = ShortcutKeys::fromQt(event->keyCombination()); shortcut != 0) {
+        take(shortcut);
     }
     event->accept();
 }
 
+void HotKeyEdit::take(int shortcut) {
+    const std::string refusal = HotkeyRule::refusal(shortcut);
+    if (refusal.empty()) {
+        setShortcut(shortcut);
+    }
+    emit hintChanged(QString::fromStdString(refusal));
+}
+
+bool HotKeyEdit::clearsTheHotkey(const QKeyEvent& event) {
+    return isPlain(event) && (event.key() == Qt::Key_Backspace || event.key() == Qt::Key_Delete);
+}
+
+bool HotKeyEdit::isPlain(const QKeyEvent& event) {
+    return (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
 bool HotKeyEdit::keepsDialogRole(const QKeyEvent& event) {
-    const bool plain = (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const bool plain = isPlain(event);
     switch (event.key()) {
         case Qt::Key_Tab:
         case Qt::Key_Backtab:

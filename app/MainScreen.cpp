@@ -1,5 +1,7 @@
 #include "app/MainScreen.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -15,6 +17,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSpacerItem>
 #include <QStandardPaths>
@@ -30,6 +33,7 @@
 #include "app/ImageView.h"
 #include "app/PanelFlowLayout.h"
 #include "app/logic/NextFileName.h"
+#include "app/logic/SavedFileName.h"
 #include "platform/ScreenCapture.h"
 
 namespace vorlinde {
@@ -48,7 +52,8 @@ const QString CROP_WITH_ANNOTATIONS = QStringLiteral(
 // Formats the save dialog offers and the writers accept: those that keep a picture as it
 // is saved, and the optional plug-in formats where they are installed.
 QStringList saveFormats() {
-    QStringList formats{QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png"),
+    // PNG first: it keeps every bar of a screen sharp, where JPEG blurs them.
+    QStringList formats{QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
                         QStringLiteral("bmp"), QStringLiteral("ppm")};
     const QList<QByteArray> installed = QImageWriter::supportedImageFormats();
     for (const char* optional : {"tif", "tiff", "webp"}) {
@@ -70,6 +75,16 @@ QString saveFormatOf(const QString& fileName) {
     return extension;
 }
 
+// Qt gives a frameless top-level widget the role of a client area; screen readers then
+// announce no window when the workspace opens.
+QAccessibleInterface* workspaceAccessible(const QString& className, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget == nullptr || className != QLatin1String(MainScreen::staticMetaObject.className())) {
+        return nullptr;
+    }
+    return new QAccessibleWidget(widget, QAccessible::Window);
+}
+
 QString applicationTitle() {
     const QString title = QGuiApplication::applicationDisplayName();
     return title.isEmpty() ? QStringLiteral("Tormvel Vorlinde") : title;
@@ -84,12 +99,17 @@ MainScreen::Dialogs MainScreen::standardDialogs() {
         static QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
         const QString offered =
             QFileInfo(initialName).isRelative() ? QDir(folder).filePath(initialName) : initialName;
+        const QStringList formats = saveFormats();
         QStringList filters;
-        for (const QString& format : saveFormats()) {
+        for (const QString& format : formats) {
             filters << QStringLiteral("%1 (*.%2)").arg(format.toUpper(), format);
         }
-        const QString chosen = QFileDialog::getSaveFileName(parent, QStringLiteral("Save"), offered,
-                                                            filters.join(";;"));
+        const qsizetype offeredFormat = formats.indexOf(QFileInfo(initialName).suffix().toLower());
+        QString chosenFilter = filters.value(offeredFormat < 0 ? 0 : offeredFormat);
+        const QString typed = QFileDialog::getSaveFileName(parent, QStringLiteral("Save"), offered,
+                                                           filters.join(";;"), &chosenFilter);
+        const QString chosen =
+            SavedFileName::withExtension(typed, formats.value(filters.indexOf(chosenFilter)));
         if (!chosen.isEmpty()) {
             folder = QFileInfo(chosen).absolutePath();
         }
@@ -195,10 +215,16 @@ MainScreen::MainScreen(ScreenCapture& capture, QWidget* parent)
       capture_(capture),
       adjustImageDialog_(std::make_unique<AdjustImageDialog>(this)),
       panel_(std::make_unique<Panel>()),
-      currentFileName_(QStringLiteral("Capture1.jpg")),
+      currentFileName_(QStringLiteral("Capture1.png")),
       dialogs_(standardDialogs()) {
     setObjectName(QStringLiteral("mainScreen"));
-    setWindowTitle(QStringLiteral("GMainScren"));
+    setWindowTitle(QStringLiteral("Vorlinde"));
+    setAccessibleName(QStringLiteral("Vorlinde workspace"));
+    static const bool accessibleAsWindow = [] {
+        QAccessible::installFactory(workspaceAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessibleAsWindow);
 
     imageView_ = new ImageView(this);
     imageView_->setObjectName(QStringLiteral("imageView"));
@@ -264,6 +290,8 @@ void MainScreen::addPanelButton(const PanelEntry& entry, PanelFlowLayout& row) {
     auto* button = new QToolButton(row.parentWidget());
     button->setText(QString::fromLatin1(entry.caption));
     button->setToolTip(QString::fromLatin1(entry.hint));
+    // The captions are abbreviated ("Sel. annot."); a screen reader says the whole hint.
+    button->setAccessibleName(QString::fromLatin1(entry.hint));
     button->setAutoRaise(true);
     button->setCheckable(entry.grouped);
     button->setFocusPolicy(Qt::NoFocus);
@@ -285,13 +313,26 @@ void MainScreen::captureRectangle(int x, int y, int width, int height) {
     if (width <= 0 || height <= 0) {
         return;
     }
-    imageView_->removeAllAnnotations();
+    startClean();
     imageView_->resizePicture(QSize(width, height));
     const QImage shot = capture_.capture(x, y, width, height);
-    if (shot.isNull()) {
-        return;  // no screen to copy from: the picture stays cleared
+    // Without a screen to copy from, the picture stays cleared.
+    if (!shot.isNull()) {
+        imageView_->setPicture(shot);
     }
-    imageView_->setPicture(shot);
+    imageView_->horizontalScrollBar()->setValue(0);
+    imageView_->verticalScrollBar()->setValue(0);
+}
+
+// Nothing of the previous capture may carry over: a selection left from it would be read
+// instead of what the new capture shows, and an annotation tool left pressed would turn
+// the user's first drag into a drawing. The view starts at the picture's origin and size.
+void MainScreen::startClean() {
+    imageView_->removeAllAnnotations();
+    imageView_->deselect();
+    releaseAnnotationButtons();
+    selectArea();
+    imageView_->setZoom(100);
 }
 
 void MainScreen::capturePrimaryScreen() {

@@ -122,6 +122,7 @@ class MainScreen : public QWidget {
     void runPanelEntry(const PanelEntry& entry);
     void pressGrouped(PanelAction action);
     void releaseAnnotationButtons();
+    void startClean();
     void pictureClicked();
     void annotationAdded();
     static std::span<const PanelEntry> panelEntries();

@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include <QApplication>
+
 #include "app/ImageView.h"
 #include "app/MainScreen.h"
 #include "app/ResultsDialog.h"
@@ -59,8 +61,19 @@ void ReadSelectionCommand::readFrom(const ImageView& view) {
         return;
     }
     results_->showReport(BarcodeReport(results),
-                         RunningApplications::titles(sender_.topLevelWindows()));
+                         RunningApplications::titles(sender_.topLevelWindows(), ownWindowIds()));
     showDialog(*results_);
+}
+
+// The workspace is among the desktop's windows while it reads; it is no place to send to.
+std::vector<std::uint64_t> ReadSelectionCommand::ownWindowIds() {
+    std::vector<std::uint64_t> ids;
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->internalWinId() != 0) {
+            ids.push_back(static_cast<std::uint64_t>(window->internalWinId()));
+        }
+    }
+    return ids;
 }
 
 BarcodeDataArray ReadSelectionCommand::scanPicture(const QImage& picture,

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "core/BarcodeData.h"
 
@@ -39,6 +40,7 @@ class ReadSelectionCommand : public QObject {
     static BarcodeDataArray scanPicture(const QImage& picture, std::int32_t symbologies);
 
   private:
+    static std::vector<std::uint64_t> ownWindowIds();
     void readFrom(const ImageView& view);
 
     MainScreen& mainScreen_;

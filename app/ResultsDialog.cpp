@@ -79,6 +79,13 @@ void ResultsDialog::copyToClipboard() {
     accept();
 }
 
+QString ResultsDialog::targetGoneMessage(const QString& title) {
+    return QStringLiteral(
+               "\"%1\" could not be brought to the front: it may have been closed. "
+               "Nothing was typed. Choose another window, or copy the text.")
+        .arg(title);
+}
+
 void ResultsDialog::sendAsKeystrokes() {
     QListWidgetItem* chosen = applicationList->currentItem();
     if (chosen == nullptr || !chosen->isSelected()) {
@@ -86,8 +93,11 @@ void ResultsDialog::sendAsKeystrokes() {
         return;
     }
     try {
-        // Sent even when no window was found: the keys go to whatever has the focus.
-        services_.activateTargetWindow(chosen->text().toStdString());
+        // Typed into whatever has the focus instead, the text would be lost or do harm there.
+        if (!services_.activateTargetWindow(chosen->text().toStdString())) {
+            services_.showMessage(this, targetGoneMessage(chosen->text()));
+            return;
+        }
         services_.sleep(services_.keystrokeDelay());
         services_.typeText(barcodeText.toStdString());
     } catch (const std::exception& error) {

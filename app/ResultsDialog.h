@@ -58,11 +58,13 @@ class ResultsDialog : public QDialog {
 
     // "Copy to clipboard": barcodeText replaces the clipboard's contents; the dialog closes.
     void copyToClipboard();
-    // "Send as keystrokes to selected application".
+    // "Send as keystrokes to selected application". A window that is gone or cannot be
+    // brought to the front is said, and the dialog stays with its text.
     void sendAsKeystrokes();
 
   private:
     void buildLayout();
+    static QString targetGoneMessage(const QString& title);
 
     Services services_;
 };

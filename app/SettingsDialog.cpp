@@ -62,25 +62,17 @@ void SettingsDialog::buildLayout() {
 
 QWidget* SettingsDialog::buildSettingsPage() {
     auto* page = new QWidget;
-    auto* basic = new QGroupBox(QStringLiteral("Basic configuration"), page);
-    hotkeyEdit = new HotKeyEdit(basic);
-    auto* hotkeyRow = new QHBoxLayout;
-    hotkeyRow->addWidget(new QLabel(QStringLiteral("Screenshot hotkey :"), basic));
-    hotkeyRow->addWidget(hotkeyEdit, 1);
-    autostartCheck = new QCheckBox(QStringLiteral("Start with the session"), basic);
-    autostartCheck->setToolTip(QStringLiteral("Start Vorlinde in the tray when you log in"));
-    auto* basicLayout = new QVBoxLayout(basic);
-    basicLayout->addLayout(hotkeyRow);
-    basicLayout->addWidget(autostartCheck);
+    QWidget* basic = buildBasicGroup(page);
 
     auto* reader = new QGroupBox(QStringLiteral("Barcode reader"), page);
     delaySpin = new QSpinBox(reader);
     delaySpin->setRange(SettingsValues::MIN_KEY_DELAY, SettingsValues::MAX_KEY_DELAY);
     delaySpin->setValue(SettingsValues::DEFAULT_KEY_DELAY);
+    delaySpin->setAccessibleName(QStringLiteral("Keystroke simulator delay in milliseconds"));
     auto* delayRow = new QHBoxLayout;
     delayRow->addWidget(new QLabel(QStringLiteral("Keystroke simulator delay : "), reader));
     delayRow->addWidget(delaySpin);
-    delayRow->addWidget(new QLabel(QStringLiteral("miliseconds"), reader));
+    delayRow->addWidget(new QLabel(QStringLiteral("milliseconds"), reader));
     delayRow->addStretch();
 
     auto* boxes = new QGridLayout;
@@ -104,6 +96,41 @@ QWidget* SettingsDialog::buildSettingsPage() {
     layout->addWidget(basic);
     layout->addWidget(reader);
     return page;
+}
+
+QWidget* SettingsDialog::buildBasicGroup(QWidget* page) {
+    auto* basic = new QGroupBox(QStringLiteral("Basic configuration"), page);
+    hotkeyEdit = new HotKeyEdit(basic);
+    hotkeyEdit->setAccessibleName(QStringLiteral("Screenshot hotkey"));
+    clearHotkeyButton = new QPushButton(QStringLiteral("Clear"), basic);
+    clearHotkeyButton->setAccessibleName(QStringLiteral("Clear the screenshot hotkey"));
+    // Enter in the dialog means "Ok", never "Clear".
+    clearHotkeyButton->setAutoDefault(false);
+    hotkeyHint = new QLabel(basic);
+    hotkeyHint->setWordWrap(true);
+    hotkeyHint->hide();
+    connect(hotkeyEdit, &HotKeyEdit::hintChanged, this, &SettingsDialog::showHotkeyHint);
+    connect(clearHotkeyButton, &QPushButton::clicked, this, [this] {
+        hotkeyEdit->setShortcut(0);
+        showHotkeyHint({});
+    });
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(QStringLiteral("Screenshot hotkey :"), basic));
+    row->addWidget(hotkeyEdit, 1);
+    row->addWidget(clearHotkeyButton);
+    autostartCheck = new QCheckBox(QStringLiteral("Start with the session"), basic);
+    autostartCheck->setToolTip(QStringLiteral("Start Vorlinde in the tray when you log in"));
+    auto* layout = new QVBoxLayout(basic);
+    layout->addLayout(row);
+    layout->addWidget(hotkeyHint);
+    layout->addWidget(autostartCheck);
+    return basic;
+}
+
+void SettingsDialog::showHotkeyHint(const QString& hint) {
+    hotkeyHint->setText(hint);
+    hotkeyHint->setVisible(!hint.isEmpty());
 }
 
 QCheckBox* SettingsDialog::symbologyCheck(std::int32_t flag) const {
@@ -135,6 +162,7 @@ SettingsValues SettingsDialog::values() const {
 
 void SettingsDialog::setValues(const SettingsValues& values) {
     hotkeyEdit->setShortcut(values.shortcut);
+    showHotkeyHint({});
     delaySpin->setValue(SettingsRules::clampKeyDelay(values.keyDelay));
     for (std::size_t i = 0; i < symbologyChecks.size(); ++i) {
         symbologyChecks[i]->setChecked((values.symbologies & flagOfCheck(i)) != 0);

@@ -10,6 +10,7 @@
 #include "core/SymbologyTable.h"
 
 class QCheckBox;
+class QLabel;
 class QPushButton;
 class QSpinBox;
 
@@ -28,6 +29,10 @@ class SettingsDialog : public QDialog {
     ~SettingsDialog() override;
 
     HotKeyEdit* hotkeyEdit = nullptr;
+    // Sets no hotkey, for those who start captures otherwise or not at all.
+    QPushButton* clearHotkeyButton = nullptr;
+    // Says why a pressed combination was refused; hidden while there is nothing to say.
+    QLabel* hotkeyHint = nullptr;
     QSpinBox* delaySpin = nullptr;
     // One per symbology, in the order of SymbologyTable::all().
     std::array<QCheckBox*, SymbologyTable::SIZE> symbologyChecks{};
@@ -58,6 +63,9 @@ class SettingsDialog : public QDialog {
     QWidget* buildSettingsPage();
     // Writes or removes the autostart entry when the check box differs from it.
     void applyAutostart();
+    // The hotkey with its hint and "Clear", and "Start with the session".
+    QWidget* buildBasicGroup(QWidget* page);
+    void showHotkeyHint(const QString& hint);
 
     SettingsModel& model_;
     AutostartEntry autostart_;

@@ -94,11 +94,11 @@ void VorlindeApplication::createTrayMenu() {
     settingsAction = trayMenu->addAction(QStringLiteral("&Settings"));
     guideAction = trayMenu->addAction(QStringLiteral("Quick start - readme"));
     trayMenu->addSeparator();
-    closeAction = trayMenu->addAction(QStringLiteral("&Close"));
+    quitAction = trayMenu->addAction(QStringLiteral("&Quit"));
     connect(restoreAction, &QAction::triggered, this, &VorlindeApplication::showMainScreen);
     connect(settingsAction, &QAction::triggered, this, &VorlindeApplication::openSettings);
     connect(guideAction, &QAction::triggered, this, &VorlindeApplication::openGuideFromMenu);
-    connect(closeAction, &QAction::triggered, this, &VorlindeApplication::closeMainScreen);
+    connect(quitAction, &QAction::triggered, this, &VorlindeApplication::quit);
 }
 
 // The press goes straight to the capture. Every "Ok" of the settings dialog binds the
@@ -148,10 +148,6 @@ void VorlindeApplication::openGuide() {
     openGuide_ = &guide;
     showGuide(guide);
     openGuide_ = nullptr;
-}
-
-void VorlindeApplication::closeMainScreen() {
-    mainScreen_->close();
 }
 
 void VorlindeApplication::captureScreen() {
@@ -217,8 +213,13 @@ void VorlindeApplication::tellRegistrationFailed(const QString& combination) {
     box->show();
 }
 
+// Alt+F4 or the window's close button put the workspace away like Esc while the tray icon
+// holds the program: ending it there took the hotkey from a user who only meant to close a
+// window. Without a tray, closing is the only way out.
 void VorlindeApplication::mainScreenClosed() {
-    quit();
+    if (!platform_.trayIcon().isAvailable()) {
+        quit();
+    }
 }
 
 void VorlindeApplication::quit() {

@@ -48,7 +48,7 @@ class VorlindeApplication : public QObject {
     QAction* restoreAction = nullptr;   // "&Restore main screen"
     QAction* settingsAction = nullptr;  // "&Settings"
     QAction* guideAction = nullptr;     // "Quick start - readme"
-    QAction* closeAction = nullptr;     // "&Close"
+    QAction* quitAction = nullptr;      // "&Quit"
 
     // How dialogs are shown modally, the pause before a capture and how the user is told
     // things; tests replace them.
@@ -61,18 +61,18 @@ class VorlindeApplication : public QObject {
     void showMainScreen();
     void openSettings();
     void openGuideFromMenu();
-    void closeMainScreen();
     // The hotkey's press: captures the screen into the main screen and shows it.
     void captureScreen();
     // Another start of the program asked this one to show itself.
     void showRequested();
     // A command of the command line, given to this start or handed over by a later one.
     void perform(vorlinde::AppCommand command);
-    // Releases the hotkey and ends the application.
+    // "Quit" or --quit: releases the hotkey and ends the application, whatever window is open.
     void quit();
 
   signals:
-    // The main screen has closed and the hotkey is released: the application ends.
+    // "Quit", or the main screen closed without a tray; the hotkey is released: the
+    // application ends.
     void finished();
 
   private:

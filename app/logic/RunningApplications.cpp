@@ -26,10 +26,11 @@ bool listed(const std::vector<QString>& titles, const QString& title) {
 
 }  // namespace
 
-std::vector<std::string> RunningApplications::titles(const std::vector<TopLevelWindow>& windows) {
+std::vector<std::string> RunningApplications::titles(const std::vector<TopLevelWindow>& windows,
+                                                     const std::vector<std::uint64_t>& ownIds) {
     std::vector<QString> titles;
     for (const TopLevelWindow& window : windows) {
-        if (!window.visible) {
+        if (!window.visible || std::find(ownIds.begin(), ownIds.end(), window.id) != ownIds.end()) {
             continue;
         }
         const QString title = shortenedTitle(window.title);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,10 @@ class RunningApplications {
 
     // `windows` in the window system's order (front-most first). Hidden and untitled
     // windows are left out; of titles that differ only in case the first one met stays.
-    // The result is sorted alphabetically without regard to case.
-    static std::vector<std::string> titles(const std::vector<TopLevelWindow>& windows);
+    // The result is sorted alphabetically without regard to case. The windows of `ownIds`
+    // are this program's own: typing a barcode into them is no send.
+    static std::vector<std::string> titles(const std::vector<TopLevelWindow>& windows,
+                                           const std::vector<std::uint64_t>& ownIds = {});
 };
 
 }  // namespace vorlinde

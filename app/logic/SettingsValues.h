@@ -12,7 +12,8 @@ struct SettingsValues {
     static constexpr int MIN_KEY_DELAY = 100;
     static constexpr int MAX_KEY_DELAY = 10000;
     static constexpr int DEFAULT_KEY_DELAY = 1000;
-    static constexpr std::int32_t DEFAULT_SYMBOLOGIES = CODE128 + CODE39 + INTERLEAVED25;
+    // Every symbology: a new user's first product code must read without a visit to the setup.
+    static constexpr std::int32_t DEFAULT_SYMBOLOGIES = ALL_SYMBOLOGIES;
 
     int shortcut = ShortcutText::DEFAULT_SHORTCUT;
     int keyDelay = DEFAULT_KEY_DELAY;

@@ -13,8 +13,9 @@ class ShortcutText {
     static constexpr int CTRL = 0x4000;
     static constexpr int ALT = 0x8000;
     static constexpr int KEY_MASK = 0x1FFF;
-    // Ctrl+W.
-    static constexpr int DEFAULT_SHORTCUT = CTRL | 'W';
+    // Ctrl+Alt+B: no common program uses it, so grabbing it for the whole desktop takes
+    // nothing from the user (Ctrl+W, the old choice, closed no tab while we ran).
+    static constexpr int DEFAULT_SHORTCUT = CTRL | ALT | 'B';
 
     // The key's name without modifiers ("F5", "PgUp", "W"); empty when the key has none.
     static std::string keyName(int keyCode);

@@ -12,7 +12,7 @@
 namespace vorlinde::e2e {
 namespace {
 
-const QString kMainScreen = QStringLiteral("GMainScren");
+const QString kMainScreen = QStringLiteral("Vorlinde");
 constexpr unsigned int kRootColour = 0x2A7F3C;
 
 class ShellTest : public testing::Test {
@@ -36,13 +36,19 @@ class ShellTest : public testing::Test {
     }
 
     // Presses the combination once the program holds it, and waits for the main screen.
-    bool pressWhenHeld(const QString& combination, unsigned long keysym) {
-        if (!desktop->waitForCtrlGrab(keysym)) {
+    bool pressWhenHeld(const QString& combination, unsigned long keysym,
+                       unsigned int modifiers = ControlMask) {
+        if (!desktop->waitForGrab(keysym, modifiers)) {
             ADD_FAILURE() << "nobody grabbed " << combination.toStdString();
             return false;
         }
         desktop->key(combination);
         return X11Desktop::waitFor([this] { return mainScreenVisible(); });
+    }
+
+    // Ctrl+Alt+B, what fresh settings hold.
+    bool pressDefaultHotkeyWhenHeld() {
+        return pressWhenHeld(QStringLiteral("ctrl+alt+b"), XK_b, ControlMask | Mod1Mask);
     }
 
     bool mainScreenVisible() { return !desktop->visibleWindows(kMainScreen).empty(); }
@@ -78,7 +84,7 @@ class ShellTest : public testing::Test {
     std::unique_ptr<X11Desktop> desktop;
 };
 
-TEST_F(ShellTest, FirstStartShowsTheGuideThenSitsInTheTrayAndCapturesOnCtrlW) {
+TEST_F(ShellTest, FirstStartShowsTheGuideThenSitsInTheTrayAndCapturesOnCtrlAltB) {
     startDesktop(true);
     QProcess& vorlinde = startVorlinde();
     const unsigned long guide = waitForWindow(QStringLiteral("Quick start"));
@@ -91,7 +97,7 @@ TEST_F(ShellTest, FirstStartShowsTheGuideThenSitsInTheTrayAndCapturesOnCtrlW) {
         X11Desktop::waitFor([this] { return desktop->readConfig().contains("StartupHelp=1"); }));
     EXPECT_FALSE(mainScreenVisible()) << "it starts in the tray";
 
-    ASSERT_TRUE(pressWhenHeld(QStringLiteral("ctrl+w"), XK_w));
+    ASSERT_TRUE(pressDefaultHotkeyWhenHeld());
     EXPECT_TRUE(mainScreenShownMaximised());
     EXPECT_TRUE(showsTheCapture());
 }
@@ -110,7 +116,7 @@ TEST_P(ShellHotkeyLocks, HotkeyWorksWhateverLocksAreOn) {
     for (const QString& lock : GetParam().locks) {
         desktop->key(lock);
     }
-    EXPECT_TRUE(pressWhenHeld(QStringLiteral("ctrl+w"), XK_w));
+    EXPECT_TRUE(pressDefaultHotkeyWhenHeld());
     EXPECT_TRUE(mainScreenShownMaximised());
 }
 
@@ -139,14 +145,14 @@ TEST_F(ShellTest, HotkeyFollowsItsLetterToAnotherLayout) {
 TEST_F(ShellTest, CombinationHeldElsewhereIsReportedAndTheRestWorks) {
     startDesktop(true);
     desktop->writeConfig("[General]\nStartupHelp=0\n");
-    const KeyGrabber other(desktop->displayName(), XK_w, ControlMask);
+    const KeyGrabber other(desktop->displayName(), XK_b, ControlMask | Mod1Mask);
     ASSERT_TRUE(other.grabbed());
     QProcess& vorlinde = startVorlinde();
     QByteArray errors;
     EXPECT_TRUE(X11Desktop::waitFor([&] {
         vorlinde.waitForReadyRead(100);
         errors += vorlinde.readAllStandardError();
-        return errors.contains("Ctrl+W could not be registered");
+        return errors.contains("Ctrl+Alt+B could not be registered");
     })) << errors.toStdString();
     EXPECT_EQ(vorlinde.state(), QProcess::Running);
 
@@ -157,18 +163,38 @@ TEST_F(ShellTest, CombinationHeldElsewhereIsReportedAndTheRestWorks) {
     EXPECT_TRUE(mainScreenShownMaximised());
 }
 
-TEST_F(ShellTest, ClosingTheMainScreenReleasesTheHotkeyAndEnds) {
+// Closing the main screen as a window manager does on Alt+F4. With a tray the program
+// stays there, hotkey held (it used to end); without one, closing is the way out.
+TEST_F(ShellTest, ClosingTheMainScreenReturnsToTheTray) {
     startDesktop(true);
     desktop->writeConfig("[General]\nStartupHelp=0\n");
     QProcess& vorlinde = startVorlinde();
-    ASSERT_TRUE(pressWhenHeld(QStringLiteral("ctrl+w"), XK_w));
-    EXPECT_FALSE(combinationIsFree(desktop->displayName(), XK_w, ControlMask));
+    ASSERT_TRUE(pressDefaultHotkeyWhenHeld());
+    EXPECT_FALSE(combinationIsFree(desktop->displayName(), XK_b, ControlMask | Mod1Mask));
+    EXPECT_TRUE(combinationIsFree(desktop->displayName(), XK_w, ControlMask))
+        << "Ctrl+W closes tabs in other programs; fresh settings must leave it to them";
+
+    desktop->requestClose(desktop->visibleWindows(kMainScreen).front());
+    ASSERT_TRUE(mainScreenHides());
+    EXPECT_FALSE(vorlinde.waitForFinished(1000)) << "closing the window ended the program";
+    EXPECT_EQ(vorlinde.state(), QProcess::Running);
+    EXPECT_TRUE(pressDefaultHotkeyWhenHeld());
+}
+
+TEST_F(ShellTest, WithoutATrayClosingTheMainScreenReleasesTheHotkeyAndEnds) {
+    startDesktop(false);
+    desktop->writeConfig("[General]\nStartupHelp=0\n");
+    QProcess& vorlinde = startVorlinde();
+    ASSERT_TRUE(mainScreenShownMaximised());
+    ASSERT_TRUE(X11Desktop::waitFor([this] {
+        return !combinationIsFree(desktop->displayName(), XK_b, ControlMask | Mod1Mask);
+    }));
 
     desktop->requestClose(desktop->visibleWindows(kMainScreen).front());
     ASSERT_TRUE(vorlinde.waitForFinished(10000));
     EXPECT_EQ(vorlinde.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(vorlinde.exitCode(), 0) << vorlinde.readAllStandardError().toStdString();
-    EXPECT_TRUE(combinationIsFree(desktop->displayName(), XK_w, ControlMask));
+    EXPECT_TRUE(combinationIsFree(desktop->displayName(), XK_b, ControlMask | Mod1Mask));
 }
 
 // A key bound in the desktop's own settings runs `vorlinde --capture`: it must reach the

@@ -142,10 +142,10 @@ QString X11Desktop::run(const QString& program, const QStringList& arguments) {
     return QString::fromLocal8Bit(process.readAllStandardOutput());
 }
 
-bool X11Desktop::waitForCtrlGrab(unsigned long keysym) {
-    return waitFor([this, keysym] {
+bool X11Desktop::waitForGrab(unsigned long keysym, unsigned int modifiers) {
+    return waitFor([this, keysym, modifiers] {
         grabs_->collect();
-        return grabs_->ctrlGrabsOf(keycodeOf(keysym)) == 4;
+        return grabs_->grabsOf(keycodeOf(keysym), modifiers) == 4;
     });
 }
 

@@ -49,9 +49,10 @@ class X11Desktop {
     bool setKeyboardLayout(const QString& layout) {
         return session_.setKeyboardLayout(layout.toStdString());
     }
-    // Waits until a program holds Ctrl with the key that gives the keysym now, whatever the
-    // state of CapsLock and NumLock: a hotkey that is ready for a press.
-    bool waitForCtrlGrab(unsigned long keysym);
+    // Waits until a program holds the key that gives the keysym now with exactly these X
+    // modifiers (ControlMask | Mod1Mask for Ctrl+Alt), whatever the state of CapsLock and
+    // NumLock: a hotkey that is ready for a press.
+    bool waitForGrab(unsigned long keysym, unsigned int modifiers);
     // Presses a combination through XTest ("ctrl+w").
     void key(const QString& combination);
 

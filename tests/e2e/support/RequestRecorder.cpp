@@ -87,14 +87,13 @@ void RequestRecorder::collect() {
     }
 }
 
-int RequestRecorder::ctrlGrabsOf(unsigned int keycode) const {
+int RequestRecorder::grabsOf(unsigned int keycode, unsigned int modifiers) const {
+    constexpr auto kLocks = static_cast<unsigned int>(LockMask | Mod2Mask);
     std::set<unsigned int> lockStates;
     for (const Request& request : requests_) {
-        const unsigned int locks = request.modifiers & ~static_cast<unsigned int>(ControlMask);
-        const bool onlyLocks = (locks & ~static_cast<unsigned int>(LockMask | Mod2Mask)) == 0;
         if (request.opcode == X_GrabKey && request.keycode == keycode &&
-            (request.modifiers & ControlMask) != 0 && onlyLocks) {
-            lockStates.insert(locks);
+            (request.modifiers & ~kLocks) == modifiers) {
+            lockStates.insert(request.modifiers & kLocks);
         }
     }
     return static_cast<int>(lockStates.size());

@@ -32,9 +32,10 @@ class RequestRecorder {
     const std::vector<Request>& requests() const { return requests_; }
     void clear() { requests_.clear(); }
 
-    // How many grabs of the key with Ctrl have been requested, counting each state of
-    // CapsLock and NumLock once: 4 when a hotkey holds the combination whatever the locks.
-    int ctrlGrabsOf(unsigned int keycode) const;
+    // How many grabs of the key with exactly these modifiers (an X modifier mask such as
+    // ControlMask | Mod1Mask) have been requested, counting each state of CapsLock and NumLock
+    // once: 4 when a hotkey holds the combination whatever the locks.
+    int grabsOf(unsigned int keycode, unsigned int modifiers) const;
 
   private:
     _XDisplay* control_ = nullptr;

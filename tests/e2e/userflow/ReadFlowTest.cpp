@@ -1,11 +1,14 @@
 #include <QCheckBox>
 #include <QThread>
+#include <QToolButton>
 #include <algorithm>
 #include <vector>
 
 #include "UserFlowFixture.h"
 #include "UserFlowSession.h"
 #include "XSession.h"
+#include "app/MainScreen.h"
+#include "app/PanelAction.h"
 #include "app/SettingsDialog.h"
 #include "support/ZintEncoder.h"
 #include "support/qt/SymbolPictures.h"
@@ -28,6 +31,7 @@ const QString kEan13Text = QStringLiteral("4006381333931");
 struct Symbols {
     QImage picture;
     QRect code128;  // where the Code 128 lies in the picture
+    QRect ean13;    // and the EAN-13
 };
 
 // zint's drawing, modules of two pixels, bars 25 modules high.
@@ -45,8 +49,24 @@ class ReadFlowTest : public UserFlowFixture {
                                          zint(ZintEncoder::EAN13, kEan13Data)};
         Symbols symbols;
         symbols.picture = test::SymbolPictures::onWhitePage(images, QSize(), QPoint(30, 30), 50);
+        // The last one below the others.
+        int top = 30;
+        for (std::size_t i = 0; i + 1 < images.size(); ++i) {
+            top += images[i].height() + 50;
+        }
+        symbols.ean13 = QRect(QPoint(30, top), images.back().size());
         symbols.code128 = QRect(QPoint(30, 30), images.front().size());
         return symbols;
+    }
+
+    // Selects the part of the screen in the workspace, reads it and copies the text; the
+    // text read.
+    QString readAndCopy(const QRect& onScreen, bool pickSelectTool = true) {
+        selectOnScreen(onScreen, pickSelectTool);
+        readSelection();
+        const QString text = barcodeText();
+        copyToClipboard();
+        return text;
     }
 };
 
@@ -58,8 +78,8 @@ QStringList sortedLines(const QString& text) {
     return lines;
 }
 
-// As a new user would: Ctrl+W, turn on EAN-13 under "Options", select the symbols, read,
-// choose the editor in the results dialog and send. The editor holds exactly the dialog's
+// As a new user would: Ctrl+Alt+B, make sure EAN-13 is on under "Options", select the symbols,
+// read, choose the editor in the results dialog and send. The editor holds exactly the dialog's
 // text, each line break typed as one Enter.
 class SendIntoTargetFlowTest : public ReadFlowTest,
                                public testing::WithParamInterface<std::string> {};
@@ -102,12 +122,27 @@ TEST_F(ReadFlowTest, AnotherProgramPastesTheTextRead) {
     ASSERT_FALSE(shown.isEmpty());
 
     captureWithHotkey();
-    selectOnScreen(symbols.code128.translated(shown.topLeft()));
-    readSelection();
-    EXPECT_EQ(barcodeText(), kCode128Text);
-    copyToClipboard();
+    EXPECT_EQ(readAndCopy(symbols.code128.translated(shown.topLeft())), kCode128Text);
 
     EXPECT_EQ(clipboardOfAnotherProgram(), kCode128Text.toLatin1());
+}
+
+// The misfire: after a read and an annotation the next capture kept the old selection and
+// the annotation mode, the user's drag selected nothing and "Read" decoded the old
+// rectangle. Every capture starts with the Select tool and no selection; fresh settings read
+// product codes.
+TEST_F(ReadFlowTest, NextCaptureReadsWhatTheUserSelectsInIt) {
+    const Symbols symbols = drawSymbols();
+    const QRect shown = showPicture(symbols.picture, QPoint(40, 40));
+    ASSERT_FALSE(shown.isEmpty());
+    captureWithHotkey();
+    EXPECT_EQ(readAndCopy(symbols.code128.translated(shown.topLeft())), kCode128Text);
+    clickOn([]() -> QWidget* { return mainScreen().panelButton(PanelAction::Box); });
+    dragAcross(QRect(shown.topLeft() + QPoint(2, 2), QSize(20, 20)));
+
+    captureWithHotkey();
+    // The user drags at once, without choosing the Select tool again.
+    EXPECT_EQ(readAndCopy(symbols.ean13.translated(shown.topLeft()), false), kEan13Text);
 }
 
 }  // namespace

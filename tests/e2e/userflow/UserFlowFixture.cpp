@@ -187,9 +187,9 @@ void UserFlowFixture::captureWithHotkey() {
     const auto shownAndActive = []() -> QWidget* { return &mainScreen(); };
     // One press: the application holds its grab from its start on, through every keyboard
     // change, XTest's first keystroke and the layout switches of the tests among them.
-    hands->pressCombination({"Control_L", "w"});
+    hands->pressCombination({"Control_L", "Alt_L", "b"});
     ASSERT_TRUE(waitForWindow(shownAndActive))
-        << "Ctrl+W did not show the main screen (shown: "
+        << "Ctrl+Alt+B did not show the main screen (shown: "
         << onGui<bool>([] { return mainScreen().isVisible(); })
         << ", active: " << onGui<bool>([] { return mainScreen().isActiveWindow(); }) << ")";
     // Maximised leaves the tray's strip at the top of the screen free.
@@ -233,17 +233,28 @@ void UserFlowFixture::checkInOptions(std::int32_t symbology) {
     })) << "\"Ok\" did not close the setup dialog";
 }
 
-void UserFlowFixture::selectOnScreen(const QRect& screenRect) {
-    const QRect around = screenRect.adjusted(-kSelectionMargin, -kSelectionMargin, kSelectionMargin,
-                                             kSelectionMargin);
+void UserFlowFixture::selectOnScreen(const QRect& screenRect, bool pickSelectTool) {
+    if (pickSelectTool) {
+        clickOn([]() -> QWidget* { return mainScreen().panelButton(PanelAction::Select); });
+    }
+    dragAcross(screenRect.adjusted(-kSelectionMargin, -kSelectionMargin, kSelectionMargin,
+                                   kSelectionMargin));
+    const QRect selected = onGui<QRect>([] {
+        const ImageView* view = mainScreen().imageView();
+        return view->hasSelection() ? view->selection() : QRect();
+    });
+    ASSERT_TRUE(selected.contains(screenRect))
+        << "selected " << selected.x() << "," << selected.y() << " " << selected.width() << "x"
+        << selected.height();
+}
+
+void UserFlowFixture::dragAcross(const QRect& around) {
     struct Drag {
         QPoint from;
         QPoint to;
         bool inView = false;
     };
-    // The "Select" tool; with the picture zoomed so far that the symbol is out of sight,
-    // "Fit to window" first.
-    clickOn([]() -> QWidget* { return mainScreen().panelButton(PanelAction::Select); });
+    // With the picture zoomed so far that the part is out of sight, "Fit to window" first.
     const auto inSight = [&around] {
         return onGui<bool>([&around] {
             const ImageView* view = mainScreen().imageView();
@@ -262,15 +273,8 @@ void UserFlowFixture::selectOnScreen(const QRect& screenRect) {
         return Drag{view->viewport()->mapToGlobal(from), view->viewport()->mapToGlobal(to),
                     viewport.contains(from) && viewport.contains(to)};
     });
-    ASSERT_TRUE(drag.inView) << "the symbol is not in sight in the workspace";
+    ASSERT_TRUE(drag.inView) << "the part is not in sight in the workspace";
     hands->drag(drag.from, drag.to);
-    const QRect selected = onGui<QRect>([] {
-        const ImageView* view = mainScreen().imageView();
-        return view->hasSelection() ? view->selection() : QRect();
-    });
-    ASSERT_TRUE(selected.contains(screenRect))
-        << "selected " << selected.x() << "," << selected.y() << " " << selected.width() << "x"
-        << selected.height();
 }
 
 void UserFlowFixture::readSelection() {

@@ -64,14 +64,18 @@ class UserFlowFixture : public testing::Test {
     bool waitForWindow(const std::function<QWidget*()>& window,
                        int milliseconds = kWaitMilliseconds);
 
-    // Presses Ctrl+W and waits for the maximised main screen showing the new capture.
+    // Presses Ctrl+Alt+B, the hotkey of fresh settings, and waits for the maximised main screen
+    // showing the new capture.
     void captureWithHotkey();
     // Sees to it that the box of the symbology (an engine flag) in the settings dialog,
     // opened by "Options", is checked, and presses "Ok".
     void checkInOptions(std::int32_t symbology);
     // Drags a selection in the workspace around the part of the captured screen, with the
-    // "Select" tool.
-    void selectOnScreen(const QRect& screenRect);
+    // "Select" tool (picked first unless told otherwise: a user trusts the tool a new
+    // capture starts with).
+    void selectOnScreen(const QRect& screenRect, bool pickSelectTool = true);
+    // Drags across the part of the captured screen with the tool that is picked.
+    void dragAcross(const QRect& screenRect);
     // "Read barcode (from selection)", and the results dialog it opens.
     void readSelection();
     QString barcodeText();

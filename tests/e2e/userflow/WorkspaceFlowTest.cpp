@@ -128,8 +128,11 @@ TEST_F(WorkspaceFlowTest, CaptureZoomAnnotateRotateSaveAndPrint) {
         onGui<QImage>([] { return mainScreen().imageView()->pictureWithAnnotations(); });
     ASSERT_EQ(workspace.size(), captured.size().transposed());
 
-    EXPECT_EQ(saveAs(QStringLiteral("Capture1.png")), QStringLiteral("Capture1.jpg"));
+    EXPECT_EQ(saveAs(QStringLiteral("Capture1.png")), QStringLiteral("Capture1.png"));
     EXPECT_EQ(saveAs(QStringLiteral("Capture2.jpg")), QStringLiteral("Capture2.png"));
+    // A name without extension takes the type chosen in the dialog (it used to fail).
+    EXPECT_EQ(saveAs(QStringLiteral("noext")), QStringLiteral("Capture3.jpg"));
+    EXPECT_FALSE(QImage(home + QStringLiteral("/Pictures/noext.jpg")).isNull());
 
     const QImage png(home + QStringLiteral("/Pictures/Capture1.png"));
     ASSERT_FALSE(png.isNull());
@@ -180,10 +183,12 @@ TEST_F(WorkspaceFlowTest, CaptureZoomAnnotateRotateSaveAndPrint) {
                                  : nullptr;
     };
     ASSERT_TRUE(waitForWindow(printFile)) << "the print dialog did not open";
-    const QString pdf = home + QStringLiteral("/Documents/Capture3.pdf");
-    EXPECT_EQ(
-        onGui<QString>([&printFile] { return qobject_cast<QLineEdit*>(printFile())->text(); }),
-        pdf);
+    // Named as the next save would be: after the last saved name, counted on.
+    const QString pdf = home + QStringLiteral("/Documents/noext1.pdf");
+    EXPECT_EQ(onGui<QString>([&printFile] {
+                  return qobject_cast<QLineEdit*>(printFile())->text();
+              }).toStdString(),
+              pdf.toStdString());
     hands->pressCombination({"Return"});
     ASSERT_TRUE(waitUntil([] {
         return onGui<bool>([] { return QApplication::activeModalWidget() == nullptr; });

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextDocument>
 
 #include "app/SettingsModel.h"
 #include "app/logic/HelpPages.h"
@@ -48,8 +50,8 @@ class GuideDialogTest : public testing::Test {
 TEST_F(GuideDialogTest, FourPagesWithTheirCaptions) {
     const auto guide = create();
     EXPECT_EQ(guide->windowTitle(), "Quick start");
-    const QStringList captions{"Tip1 - First start", "Tip3 - Setup", "Tip4 - Main screen functions",
-                               "Tip5 - Barcode reader"};
+    const QStringList captions{"Tip1 - First start", "Tip2 - Setup", "Tip3 - Main screen functions",
+                               "Tip4 - Barcode reader"};
     ASSERT_EQ(guide->pages->count(), captions.size());
     for (int i = 0; i < captions.size(); ++i) {
         EXPECT_EQ(guide->pages->tabText(i), captions[i]);
@@ -71,9 +73,43 @@ TEST_F(GuideDialogTest, TextsKeepTheirLinesAndTrailingBlanks) {
     EXPECT_TRUE(
         texts.contains("Barcode reader :\n\nKeystroke simulator delay - the delay that "
                        "will Vorlinde \nwait before sending keystrokes to desired "
-                       "applicaion \n(see Tip5).\n\nSymbologies - you may omit "
+                       "application \n(see Tip4).\n\nSymbologies - you may omit "
                        "non-standard barcodes to \nspeed-up the performance"));
     EXPECT_TRUE(texts.contains("There are three main functions in pop-up menu :"));
+}
+
+// The boxes neither wrap nor scroll: a line wider than its box was cut off (pages 2 and 4).
+TEST_F(GuideDialogTest, EveryLineFitsItsBoxOnEveryPage) {
+    const auto guide = create();
+    guide->show();
+    for (int index = 0; index < guide->pages->count(); ++index) {
+        guide->pages->setCurrentIndex(index);
+        for (const QPlainTextEdit* box :
+             guide->pages->currentWidget()->findChildren<QPlainTextEdit*>()) {
+            const int room =
+                box->viewport()->width() - 2 * static_cast<int>(box->document()->documentMargin());
+            for (const QString& line : box->toPlainText().split('\n')) {
+                EXPECT_LE(box->fontMetrics().horizontalAdvance(line), room)
+                    << "page " << index + 1 << ": " << line.toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(GuideDialogTest, TextsReadCorrectlyForThisDesktop) {
+    const auto guide = create();
+    QString all;
+    for (const QPlainTextEdit* box : guide->findChildren<QPlainTextEdit*>()) {
+        all += box->toPlainText();
+    }
+    for (const QLabel* label : guide->findChildren<QLabel*>()) {
+        all += label->text();
+    }
+    for (const char* wrong :
+         {"sucess", "enought", "miliseconds", "applicaion", "Windows", "CTRL+W"}) {
+        EXPECT_FALSE(all.contains(QString::fromLatin1(wrong), Qt::CaseInsensitive)) << wrong;
+    }
+    EXPECT_TRUE(all.contains("Ctrl+Alt+B"));
 }
 
 TEST_F(GuideDialogTest, PagesThroughAndStopsAtTheEnds) {

@@ -77,7 +77,7 @@ QPixmap trayMenuPicture() {
     menu.addAction(QStringLiteral("&Settings"));
     menu.addAction(QStringLiteral("Quick start - readme"));
     menu.addSeparator();
-    menu.addAction(QStringLiteral("&Close"));
+    menu.addAction(QStringLiteral("&Quit"));
     menu.adjustSize();
     return menu.grab();
 }

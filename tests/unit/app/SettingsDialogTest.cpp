@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -51,12 +52,15 @@ class SettingsDialogTest : public testing::Test {
 TEST_F(SettingsDialogTest, EmptyStoreGivesTheDefaults) {
     const auto setup = create();
     EXPECT_EQ(setup->windowTitle(), "Setup");
-    EXPECT_EQ(setup->hotkeyEdit->shortcut(), 0x4057);
-    EXPECT_EQ(setup->hotkeyEdit->text(), "Ctrl+W");
+    EXPECT_EQ(setup->hotkeyEdit->shortcut(), 0xC042);
+    EXPECT_EQ(setup->hotkeyEdit->text(), "Ctrl+Alt+B");
     EXPECT_EQ(setup->delaySpin->value(), 1000);
     EXPECT_EQ(setup->delaySpin->minimum(), 100);
     EXPECT_EQ(setup->delaySpin->maximum(), 10000);
-    EXPECT_EQ(setup->symbologySet(), 97);
+    EXPECT_EQ(setup->symbologySet(), 255);
+    for (const Symbology& symbology : SymbologyTable::all()) {
+        EXPECT_TRUE(setup->symbologyCheck(symbology.flag)->isChecked()) << symbology.flag;
+    }
     EXPECT_TRUE(settings->current().startupHelp);
     EXPECT_TRUE(store.written.empty());
 }
@@ -97,13 +101,13 @@ TEST_F(SettingsDialogTest, LoadsStoredValuesIntoTheControls) {
 
 TEST_F(SettingsDialogTest, OkWritesEverythingAndTheCurrentStartupHelp) {
     const auto setup = create();
-    setup->symbologyCheck(EAN8)->setChecked(true);
+    setup->symbologyCheck(EAN8)->setChecked(false);
     setup->delaySpin->setValue(250);
     ASSERT_TRUE(settings->applyStartupHelp(false));
     setup->okButton->click();
-    EXPECT_EQ(store.readText("Shortcut"), "Ctrl+W");
+    EXPECT_EQ(store.readText("Shortcut"), "Ctrl+Alt+B");
     EXPECT_EQ(store.readInteger("KeyDelay"), 250);
-    EXPECT_EQ(store.readInteger("Barcodes"), 99);
+    EXPECT_EQ(store.readInteger("Barcodes"), 255 - EAN8);
     EXPECT_EQ(store.readInteger("StartupHelp"), 0);
     EXPECT_EQ(setup->result(), QDialog::Accepted);
     EXPECT_TRUE(messages.isEmpty());
@@ -153,6 +157,38 @@ TEST_F(SettingsDialogTest, HotKeyEditTakesPressedCombinations) {
     // A lone modifier leaves the combination as it was.
     QTest::keyClick(setup->hotkeyEdit, Qt::Key_Control, Qt::ControlModifier);
     EXPECT_EQ(setup->hotkeyEdit->shortcut(), ShortcutText::SHIFT | ShortcutText::CTRL | 116);
+}
+
+// A key that types or edits text would be taken from every program: refused, and said.
+TEST_F(SettingsDialogTest, HotKeyEditRefusesKeysThatTypeAndSaysWhy) {
+    const auto setup = create();
+    setup->show();
+    for (const QKeyCombination typed :
+         {QKeyCombination(Qt::Key_A), Qt::SHIFT | Qt::Key_A, QKeyCombination(Qt::Key_Space)}) {
+        QTest::keyClick(setup->hotkeyEdit, typed.key(), typed.keyboardModifiers());
+        EXPECT_EQ(setup->hotkeyEdit->text(), "Ctrl+Alt+B") << typed.toCombined();
+        EXPECT_TRUE(setup->hotkeyHint->isVisible()) << typed.toCombined();
+        EXPECT_TRUE(setup->hotkeyHint->text().contains("Ctrl or Alt")) << typed.toCombined();
+    }
+    QTest::keyClick(setup->hotkeyEdit, Qt::Key_F9);
+    EXPECT_EQ(setup->hotkeyEdit->text(), "F9");
+    EXPECT_FALSE(setup->hotkeyHint->isVisible()) << "the hint goes once a key is taken";
+}
+
+TEST_F(SettingsDialogTest, HotkeyCanBeClearedAndIsSavedAsNone) {
+    const auto setup = create();
+    for (const Qt::Key clearing : {Qt::Key_Backspace, Qt::Key_Delete}) {
+        setup->hotkeyEdit->setShortcut(ShortcutText::CTRL | 'Q');
+        QTest::keyClick(setup->hotkeyEdit, clearing);
+        EXPECT_EQ(setup->hotkeyEdit->shortcut(), 0) << clearing;
+        EXPECT_EQ(setup->hotkeyEdit->text(), "None") << clearing;
+    }
+    setup->hotkeyEdit->setShortcut(ShortcutText::CTRL | 'Q');
+    setup->clearHotkeyButton->click();
+    EXPECT_EQ(setup->hotkeyEdit->shortcut(), 0);
+    setup->okButton->click();
+    EXPECT_EQ(store.readText("Shortcut"), "");
+    EXPECT_EQ(settings->current().values.shortcut, 0);
 }
 
 }  // namespace

@@ -10,6 +10,8 @@ namespace {
 using Stored = std::map<std::string, FakeSettingsStore::Value, std::less<>>;
 
 constexpr int CTRL_W = ShortcutText::CTRL | 'W';
+constexpr int CTRL_ALT_B = ShortcutText::CTRL | ShortcutText::ALT | 'B';
+constexpr std::int32_t ALL_EIGHT = 255;
 
 struct LoadCase {
     const char* name;
@@ -40,7 +42,7 @@ TEST_P(SettingsLoading, LoadsIntoTheDialogDefaults) {
 INSTANTIATE_TEST_SUITE_P(
     Rules, SettingsLoading,
     testing::Values(
-        LoadCase{"EmptyStore", {}, values(CTRL_W, 1000, 97), true},
+        LoadCase{"EmptyStore", {}, values(CTRL_ALT_B, 1000, ALL_EIGHT), true},
         LoadCase{"Complete",
                  {{"Shortcut", std::string("Shift+Ctrl+F5")},
                   {"KeyDelay", 2500},
@@ -51,16 +53,21 @@ INSTANTIATE_TEST_SUITE_P(
         // All boxes were unchecked when saved: the defaults come back.
         LoadCase{"BarcodesZero",
                  {{"Shortcut", std::string("Ctrl+Q")}, {"KeyDelay", 300}, {"Barcodes", 0}},
-                 values(ShortcutText::CTRL | 'Q', 300, 97),
+                 values(ShortcutText::CTRL | 'Q', 300, ALL_EIGHT),
                  true},
         LoadCase{"BarcodesNegative",
                  {{"Shortcut", std::string("Ctrl+Q")}, {"KeyDelay", 300}, {"Barcodes", -1}},
-                 values(ShortcutText::CTRL | 'Q', 300, 97),
+                 values(ShortcutText::CTRL | 'Q', 300, ALL_EIGHT),
                  true},
         // Greater than zero with none of the eight bits: every box unchecked.
         LoadCase{"BarcodesOnlyUnknownBits",
                  {{"Shortcut", std::string("Ctrl+W")}, {"KeyDelay", 1000}, {"Barcodes", 256}},
                  values(CTRL_W, 1000, 0),
+                 true},
+        // The old defaults, once saved, are the user's choice and stay.
+        LoadCase{"OldDefaultsStored",
+                 {{"Shortcut", std::string("Ctrl+W")}, {"KeyDelay", 1000}, {"Barcodes", 97}},
+                 values(CTRL_W, 1000, 97),
                  true},
         LoadCase{"BarcodesWithUnknownBits",
                  {{"Shortcut", std::string("Ctrl+W")}, {"KeyDelay", 1000}, {"Barcodes", 256 + 255}},
@@ -69,11 +76,11 @@ INSTANTIATE_TEST_SUITE_P(
         // The failed read ends the block: the symbologies are ignored, the shortcut unread.
         LoadCase{"KeyDelayMissing",
                  {{"Shortcut", std::string("Ctrl+Q")}, {"Barcodes", EAN8}},
-                 values(CTRL_W, 1000, 97),
+                 values(CTRL_ALT_B, 1000, ALL_EIGHT),
                  true},
         LoadCase{"BarcodesMissing",
                  {{"Shortcut", std::string("Ctrl+Q")}, {"KeyDelay", 300}},
-                 values(CTRL_W, 1000, 97),
+                 values(CTRL_ALT_B, 1000, ALL_EIGHT),
                  true},
         // A missing shortcut is empty text: no hotkey, and the block goes on.
         LoadCase{
@@ -91,17 +98,20 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"Shortcut", std::string("Ctrl+Q")},
                   {"KeyDelay", std::string("abc")},
                   {"Barcodes", EAN8}},
-                 values(CTRL_W, 1000, 97),
+                 values(CTRL_ALT_B, 1000, ALL_EIGHT),
                  true},
         LoadCase{"ShortcutAsNumber",
                  {{"Shortcut", 87}, {"KeyDelay", 300}, {"Barcodes", EAN8}},
-                 values(CTRL_W, 300, 97),
+                 values(CTRL_ALT_B, 300, ALL_EIGHT),
                  true},
         LoadCase{"StartupHelpAsText",
                  {{"StartupHelp", std::string("no")}},
-                 values(CTRL_W, 1000, 97),
+                 values(CTRL_ALT_B, 1000, ALL_EIGHT),
                  true},
-        LoadCase{"StartupHelpAnyNonZero", {{"StartupHelp", 7}}, values(CTRL_W, 1000, 97), true},
+        LoadCase{"StartupHelpAnyNonZero",
+                 {{"StartupHelp", 7}},
+                 values(CTRL_ALT_B, 1000, ALL_EIGHT),
+                 true},
         LoadCase{"UnknownShortcutText",
                  {{"Shortcut", std::string("Ctrl+Nothing")}, {"KeyDelay", 300}, {"Barcodes", 1}},
                  values(0, 300, 1),

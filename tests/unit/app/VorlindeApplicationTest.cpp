@@ -23,6 +23,9 @@
 namespace vorlinde {
 namespace {
 
+// Ctrl+Alt+B, the hotkey of fresh settings.
+const FakeHotkey::Binding DEFAULT_BINDING{Hotkey::MOD_CONTROL | Hotkey::MOD_ALT, 'B'};
+
 class FailingScreenCapture : public FakeScreenCapture {
   public:
     using FakeScreenCapture::FakeScreenCapture;
@@ -91,7 +94,7 @@ TEST_F(VorlindeApplicationTest, FirstStartShowsTheGuideBeforeAnyWindow) {
     // The guide closed with its box checked: written on this first run.
     EXPECT_EQ(store.readInteger("StartupHelp"), 1);
     ASSERT_EQ(hotkey.bound.size(), 1U);
-    EXPECT_EQ(hotkey.bound.begin()->second, (FakeHotkey::Binding{Hotkey::MOD_CONTROL, 'W'}));
+    EXPECT_EQ(hotkey.bound.begin()->second, (DEFAULT_BINDING));
     EXPECT_TRUE(tray.shown);
     EXPECT_TRUE(tray.isEnabled());
     EXPECT_FALSE(app->mainScreen()->isVisible());
@@ -115,7 +118,7 @@ TEST_F(VorlindeApplicationTest, TrayMenuInOrder) {
         entries.append(action->isSeparator() ? "-" : action->text());
     }
     EXPECT_EQ(entries, (QStringList{"&Restore main screen", "&Settings", "Quick start - readme",
-                                    "-", "&Close"}));
+                                    "-", "&Quit"}));
 }
 
 TEST_F(VorlindeApplicationTest, ClickAndRestoreShowTheMainScreenMaximised) {
@@ -155,7 +158,7 @@ TEST_F(VorlindeApplicationTest, SettingsAndGuideKeepApart) {
 
 TEST_F(VorlindeApplicationTest, HotkeyCapturesAtOnceFromTheTray) {
     const auto app = start();
-    hotkey.press(Hotkey::MOD_CONTROL, 'W');
+    hotkey.press(DEFAULT_BINDING.modifiers, DEFAULT_BINDING.keyCode);
     EXPECT_EQ(screen.captureCount(), 1);
     EXPECT_TRUE(shownMaximised(*app->mainScreen()));
     EXPECT_TRUE(events.isEmpty()) << "no pause when the main screen was in the tray";
@@ -164,7 +167,7 @@ TEST_F(VorlindeApplicationTest, HotkeyCapturesAtOnceFromTheTray) {
 TEST_F(VorlindeApplicationTest, HotkeyHidesAShownMainScreenBeforeCapturing) {
     const auto app = start();
     app->trayClicked();
-    hotkey.press(Hotkey::MOD_CONTROL, 'W');
+    hotkey.press(DEFAULT_BINDING.modifiers, DEFAULT_BINDING.keyCode);
     EXPECT_EQ(events, QStringList{"sleep 500"});
     EXPECT_TRUE(hiddenDuringSleep);
     EXPECT_EQ(screen.captureCount(), 1);
@@ -181,7 +184,7 @@ TEST_F(VorlindeApplicationTest, OtherIdentifierChangesNothing) {
 // Every "Ok" binds the combination again, also after a failed save and when it did not
 // change: one that another program held before is tried once more.
 TEST_F(VorlindeApplicationTest, SettingsOkBindsTheHotkeyAgain) {
-    hotkey.heldElsewhere.insert(FakeHotkey::Binding{Hotkey::MOD_CONTROL, 'W'});
+    hotkey.heldElsewhere.insert(DEFAULT_BINDING);
     const auto app = start();
     EXPECT_TRUE(hotkey.bound.empty());
     hotkey.heldElsewhere.clear();
@@ -207,17 +210,17 @@ TEST_F(VorlindeApplicationTest, FailedCaptureStillShowsTheMainScreen) {
     FailingScreenCapture failing(QImage(64, 48, QImage::Format_RGB32));
     auto app = create(failing);
     app->start();
-    hotkey.press(Hotkey::MOD_CONTROL, 'W');
+    hotkey.press(DEFAULT_BINDING.modifiers, DEFAULT_BINDING.keyCode);
     EXPECT_TRUE(shownMaximised(*app->mainScreen()));
     EXPECT_EQ(events, QStringList{"error: no screen today"});
 }
 
 TEST_F(VorlindeApplicationTest, RefusedHotkeyIsSaidOnceThroughTheTray) {
-    hotkey.heldElsewhere.insert(FakeHotkey::Binding{Hotkey::MOD_CONTROL, 'W'});
+    hotkey.heldElsewhere.insert(DEFAULT_BINDING);
     const auto app = start();
     ASSERT_EQ(tray.messages.size(), 1);
     EXPECT_TRUE(tray.messages[0].startsWith("Tormvel Vorlinde: "));
-    EXPECT_TRUE(tray.messages[0].contains("Ctrl+W"));
+    EXPECT_TRUE(tray.messages[0].contains("Ctrl+Alt+B"));
     // The rest keeps working.
     app->trayClicked();
     EXPECT_TRUE(shownMaximised(*app->mainScreen()));
@@ -243,10 +246,35 @@ TEST_F(VorlindeApplicationTest, EscOnThePanelButtonsHidesTheMainScreen) {
     EXPECT_TRUE(events.isEmpty()) << "Esc on Options does not open the setup dialog";
 }
 
-TEST_F(VorlindeApplicationTest, ClosingEndsAndReleasesTheHotkey) {
+TEST_F(VorlindeApplicationTest, QuitEndsAndReleasesTheHotkey) {
+    const auto app = start();
+    app->trayClicked();
+    QSignalSpy finished(app.get(), &VorlindeApplication::finished);
+    app->quitAction->trigger();
+    EXPECT_EQ(finished.size(), 1);
+    EXPECT_TRUE(hotkey.bound.empty());
+    EXPECT_FALSE(app->mainScreen()->isVisible());
+}
+
+// Alt+F4 on the workspace used to end the program, hotkey and tray icon included.
+TEST_F(VorlindeApplicationTest, ClosingTheWorkspaceReturnsToTheTray) {
+    const auto app = start();
+    app->trayClicked();
+    QSignalSpy finished(app.get(), &VorlindeApplication::finished);
+    ASSERT_TRUE(app->mainScreen()->close());
+    EXPECT_FALSE(app->mainScreen()->isVisible());
+    EXPECT_EQ(finished.size(), 0);
+    ASSERT_EQ(hotkey.bound.size(), 1U);
+    hotkey.press(DEFAULT_BINDING.modifiers, DEFAULT_BINDING.keyCode);
+    EXPECT_EQ(screen.captureCount(), 1);
+    EXPECT_TRUE(shownMaximised(*app->mainScreen()));
+}
+
+TEST_F(VorlindeApplicationTest, WithoutTrayClosingTheWorkspaceEnds) {
+    tray.available = false;
     const auto app = start();
     QSignalSpy finished(app.get(), &VorlindeApplication::finished);
-    app->closeAction->trigger();
+    app->mainScreen()->close();
     EXPECT_EQ(finished.size(), 1);
     EXPECT_TRUE(hotkey.bound.empty());
 }

@@ -25,6 +25,14 @@ TEST(RunningApplicationsTest, HiddenWindowDoesNotHideAVisibleOneOfTheSameTitle) 
     EXPECT_EQ(RunningApplications::titles(windows), std::vector<std::string>{"mail"});
 }
 
+// The workspace listed itself ("GMainScren") as a target.
+TEST(RunningApplicationsTest, OwnWindowsAreLeftOut) {
+    const std::vector<TopLevelWindow> windows{
+        {1, "Vorlinde", true}, {2, "Editor", true}, {3, "Setup", true}, {4, "Terminal", true}};
+    EXPECT_EQ(RunningApplications::titles(windows, {1, 3}),
+              (std::vector<std::string>{"Editor", "Terminal"}));
+}
+
 TEST(RunningApplicationsTest, LongTitlesAreCut) {
     const std::string longTitle(300, 'x');
     const auto titles = RunningApplications::titles({{1, longTitle, true}});

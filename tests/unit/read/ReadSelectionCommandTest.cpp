@@ -193,7 +193,7 @@ class ResultsDialogTest : public ::testing::Test {
         services.sleep = [this](int ms) { calls.push_back("sleep " + std::to_string(ms)); };
         services.activateTargetWindow = [this](const std::string& title) {
             calls.push_back("activate " + title);
-            return false;
+            return targetActivates;
         };
         services.typeText = [this](const std::string& text) { calls.push_back("type " + text); };
         BarcodeData one;
@@ -206,6 +206,7 @@ class ResultsDialogTest : public ::testing::Test {
 
     ResultsDialog dialog;
     std::vector<std::string> calls;
+    bool targetActivates = true;
 };
 
 TEST_F(ResultsDialogTest, SendingWithoutChoiceKeepsTheDialogOpen) {
@@ -221,6 +222,21 @@ TEST_F(ResultsDialogTest, SendingActivatesWaitsAndTypesTheTextAsShown) {
                                                "type 12+34~{x}\r\n(Z)\r\n"}));
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+// Before, the dialog closed as after a send and nothing was typed anywhere, unsaid.
+TEST_F(ResultsDialogTest, TargetThatIsGoneIsSaidAndNothingIsTypedOrLost) {
+    targetActivates = false;
+    dialog.applicationList->setCurrentRow(0);
+    const QString text = dialog.barcodeText;
+    dialog.sendKeysButton->click();
+    ASSERT_EQ(calls.size(), 2U);
+    EXPECT_EQ(calls[0], "activate Editor");
+    EXPECT_TRUE(calls[1].starts_with("message \"Editor\" could not be brought to the front"))
+        << calls[1];
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.barcodeText, text);
+    EXPECT_EQ(dialog.applicationList->count(), 2);
 }
 
 TEST_F(ResultsDialogTest, ErrorWhileSendingIsReportedAndTheDialogStays) {

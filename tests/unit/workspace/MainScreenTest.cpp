@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAccessible>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -14,6 +17,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
@@ -31,8 +35,8 @@ namespace {
 using MainScreenTest = WorkspaceFixture;
 
 TEST_F(MainScreenTest, StartsWithItsInitialCaptionModesAndColours) {
-    EXPECT_EQ(screen->windowTitle(), QStringLiteral("GMainScren"));
-    EXPECT_EQ(screen->currentFileName(), QStringLiteral("Capture1.jpg"));
+    EXPECT_EQ(screen->windowTitle(), QStringLiteral("Vorlinde"));
+    EXPECT_EQ(screen->currentFileName(), QStringLiteral("Capture1.png"));
     EXPECT_TRUE(screen->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(buttonsDown(), Actions{PanelAction::Select});
     EXPECT_EQ(view().mouseMode(), ImageView::MouseMode::RectangleSelection);
@@ -45,6 +49,33 @@ TEST_F(MainScreenTest, StartsWithItsInitialCaptionModesAndColours) {
     EXPECT_EQ(screen->optionsButton()->text(), QStringLiteral("Options"));
     EXPECT_EQ(screen->minimiseButton()->text(), QStringLiteral("Minimize"));
     EXPECT_EQ(view().backgroundBrush().color(), QColor(235, 241, 255));
+}
+
+// To assistive technologies the workspace is a window with a name, and no control is
+// anonymous.
+TEST_F(MainScreenTest, WorkspaceAndItsControlsAreNamedToAssistiveTechnologies) {
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(screen.get());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), QStringLiteral("Vorlinde workspace"));
+    QList<QWidget*> controls;
+    for (QAbstractButton* button : screen->findChildren<QAbstractButton*>()) {
+        controls << button;
+    }
+    for (QAbstractSlider* slider : screen->adjustImageDialog().findChildren<QAbstractSlider*>()) {
+        controls << slider;
+    }
+    for (QAbstractButton* button : screen->adjustImageDialog().findChildren<QAbstractButton*>()) {
+        controls << button;
+    }
+    ASSERT_FALSE(controls.isEmpty());
+    for (QWidget* control : controls) {
+        QAccessibleInterface* named = QAccessible::queryAccessibleInterface(control);
+        ASSERT_NE(named, nullptr);
+        const QString name = named->text(QAccessible::Name);
+        EXPECT_FALSE(name.isEmpty()) << control->objectName().toStdString();
+        EXPECT_NE(name, QStringLiteral(">")) << "a symbol says nothing when read aloud";
+    }
 }
 
 TEST_F(MainScreenTest, StatusLabelShowsTheProgramVersion) {
@@ -287,7 +318,7 @@ TEST_F(MainScreenTest, PrintingToPdfLeavesRotationAndAnnotationsAsTheyWere) {
 
     click(PanelAction::Print);
 
-    EXPECT_EQ(printJobs, QStringList{QStringLiteral("Capture1.jpg")});
+    EXPECT_EQ(printJobs, QStringList{QStringLiteral("Capture1.png")});
     QFile printed(pdf);
     ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
     EXPECT_TRUE(printed.read(4) == "%PDF");
@@ -338,7 +369,7 @@ TEST_F(MainScreenTest, ThePrintPreviewPrintsToAPdfFileWithoutAPrinter) {
 
     click(PanelAction::Print);
 
-    EXPECT_TRUE(previewTitle.contains(QStringLiteral("Capture1.jpg")));
+    EXPECT_TRUE(previewTitle.contains(QStringLiteral("Capture1.png")));
     EXPECT_TRUE(offeredPdf.endsWith(QStringLiteral("/Capture1.pdf"))) << offeredPdf.toStdString();
     QFile printed(pdf);
     ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
@@ -359,7 +390,7 @@ TEST_F(MainScreenTest, SavingTwiceOffersTheNextNumber) {
     QTest::keyClick(screen.get(), Qt::Key_S, Qt::ControlModifier);  // Ctrl+S saves too
 
     EXPECT_EQ(offeredNames,
-              (QStringList{QStringLiteral("Capture1.jpg"), QStringLiteral("Capture2.jpg")}));
+              (QStringList{QStringLiteral("Capture1.png"), QStringLiteral("Capture2.jpg")}));
     EXPECT_EQ(screen->currentFileName(), QStringLiteral("Capture3.jpg"));
     const QImage saved(folder.filePath(QStringLiteral("Capture1.jpg")));
     ASSERT_EQ(saved.size(), QSize(ScreenWidth, ScreenHeight));
@@ -408,8 +439,8 @@ TEST_F(MainScreenTest, CaptureAnnotateRotateAndSaveAsANewUserWould) {
 TEST_F(MainScreenTest, CancellingTheSaveDialogChangesNothing) {
     click(PanelAction::Save);
     EXPECT_EQ(offeredNames.size(), 1);
-    EXPECT_EQ(screen->currentFileName(), QStringLiteral("Capture1.jpg"));
-    EXPECT_EQ(screen->windowTitle(), QStringLiteral("GMainScren"));
+    EXPECT_EQ(screen->currentFileName(), QStringLiteral("Capture1.png"));
+    EXPECT_EQ(screen->windowTitle(), QStringLiteral("Vorlinde"));
     EXPECT_TRUE(errors.isEmpty());
 }
 
@@ -446,8 +477,8 @@ TEST_F(MainScreenTest, RefusesAnExtensionItCannotWriteAndKeepsTheName) {
     }
     ASSERT_EQ(errors.size(), 3);
     EXPECT_TRUE(errors[0].contains(QStringLiteral("png"))) << errors[0].toStdString();
-    EXPECT_EQ(screen->currentFileName(), QStringLiteral("Capture1.jpg"));
-    EXPECT_EQ(screen->windowTitle(), QStringLiteral("GMainScren"));
+    EXPECT_EQ(screen->currentFileName(), QStringLiteral("Capture1.png"));
+    EXPECT_EQ(screen->windowTitle(), QStringLiteral("Vorlinde"));
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
 }
 
@@ -511,9 +542,8 @@ TEST_F(MainScreenTest, TheLastAdjustmentStaysAfterTheToolCloses) {
     EXPECT_EQ(qGreen(grey), qBlue(grey));
 }
 
-TEST_F(MainScreenTest, SnapShotReplacesPictureAndAnnotationsButKeepsZoomAndName) {
+TEST_F(MainScreenTest, SnapShotReplacesPictureAndAnnotationsButKeepsTheName) {
     drawWith(PanelAction::Box, QPoint(3, 4), QPoint(12, 9));
-    view().setZoom(200);
     QImage next = patternPicture(ScreenWidth, ScreenHeight).mirrored(true, false);
     capture.setScreen(next);
 
@@ -521,8 +551,32 @@ TEST_F(MainScreenTest, SnapShotReplacesPictureAndAnnotationsButKeepsZoomAndName)
 
     EXPECT_EQ(view().picture(), next);
     EXPECT_EQ(view().annotationCount(), 0);
-    EXPECT_EQ(view().zoom(), 200);
-    EXPECT_EQ(screen->currentFileName(), QStringLiteral("Capture1.jpg"));
+    EXPECT_EQ(screen->currentFileName(), QStringLiteral("Capture1.png"));
+}
+
+// The misfire: a selection and tool left from the last capture made "Read" decode the old
+// picture's pixels and the new drag select nothing.
+TEST_F(MainScreenTest, EveryCaptureStartsCleanWhateverTheLastOneLeft) {
+    view().setSelection(QRect(1, 1, 5, 5));
+    drawWith(PanelAction::Box, QPoint(3, 4), QPoint(12, 9));
+    click(PanelAction::SelectAnnotations);
+    view().setZoom(800);
+    view().horizontalScrollBar()->setValue(view().horizontalScrollBar()->maximum());
+    view().verticalScrollBar()->setValue(view().verticalScrollBar()->maximum());
+
+    screen->capturePrimaryScreen();
+
+    EXPECT_FALSE(view().hasSelection());
+    EXPECT_EQ(buttonsDown(), Actions{PanelAction::Select});
+    EXPECT_EQ(view().mouseMode(), ImageView::MouseMode::RectangleSelection);
+    EXPECT_EQ(view().vectorMode(), ImageView::VectorMode::None);
+    EXPECT_EQ(view().zoom(), 100);
+    EXPECT_EQ(view().horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(view().verticalScrollBar()->value(), 0);
+    // The first drag on the new capture selects (to the pixel's rounding of the mapping).
+    drag(QPointF(2.5, 2.5), QPointF(8.5, 9.5));
+    ASSERT_TRUE(view().hasSelection());
+    EXPECT_TRUE(view().selection().contains(QRect(QPoint(3, 3), QPoint(8, 9))));
 }
 
 TEST_F(MainScreenTest, SnapShotOfARectangleCutsItOutAndBlacksWhatLiesOutside) {
