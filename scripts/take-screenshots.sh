@@ -54,7 +54,7 @@ sleep 3
 
 shot() { import -window root "$work/$1.png" && /usr/bin/convert "$work/$1.png" -strip "$out/$1.png"; }
 mkdir -p "$out"
-xdotool key ctrl+w
+xdotool key ctrl+alt+b
 sleep 2
 # Select the barcode with the mouse and read it.
 xdotool mousemove 285 285 mousedown 1 mousemove 600 400 mousemove 1000 515 mouseup 1
