@@ -70,8 +70,16 @@ BarcodeDataArray Barcode1DReader::scan(const Image& image) {
             results = scanOwned(copy);
         }
     }
-    if (results.empty() && extraPasses) {
-        results = ExtraReadingPasses(symbologies, code39FullAscii).scan(image);
+    if (!extraPasses) {
+        return results;
+    }
+    const ExtraReadingPasses passes(symbologies, code39FullAscii);
+    if (results.empty()) {
+        return passes.scan(image);
+    }
+    // Other symbols of the same picture that the passes found bars of but could not read.
+    for (BarcodeData& result : passes.scanUnread(image, unreadRegions, results)) {
+        results.push_back(std::move(result));
     }
     return results;
 }
@@ -116,6 +124,7 @@ BarcodeDataArray Barcode1DReader::scanPicture(const Image& image) {
     Barcode1DFinder::CandidateList candidates = finder.find(vectorized, *working);
 
     BarcodeDataArray results;
+    unreadRegions.clear();
     for (auto candidate = candidates.rbegin(); candidate != candidates.rend(); ++candidate) {
         if (debug) {
             traceMessage("Barcode candidate found " +
@@ -127,6 +136,9 @@ BarcodeDataArray Barcode1DReader::scanPicture(const Image& image) {
             result->setX(roundHalfEven((*candidate)->getCorner1().x));
             result->setY(roundHalfEven((*candidate)->getCorner1().y));
             results.push_back(std::move(*result));
+        } else if (extraPasses) {
+            unreadRegions.push_back(
+                ExtraReadingPasses::unreadRegion(**candidate, image.getWidth(), image.getHeight()));
         }
     }
     return results;

@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "core/BarcodeData.h"
 #include "core/EngineTypes.h"
+#include "core/ExtraReadingPasses.h"
 #include "core/SymbologyTable.h"
 
 namespace vorlinde {
@@ -26,8 +28,10 @@ class Image;
 // whole pass finds nothing, a second pass runs on a fresh copy of the picture with the
 // contrast stretch switched the other way, unless it would see exactly the colours the first
 // pass saw (then it could only find nothing again). When both passes find nothing, the extra
-// reading passes (ExtraReadingPasses) try the picture once more in ways of their own;
-// they never change a result of the two passes and can be switched off. The caller's
+// reading passes (ExtraReadingPasses) try the picture once more in ways of their own; when
+// the passes read something, the extra passes try the candidates no parser read, for the
+// other symbols of the picture. They never change a result of the two passes (theirs come
+// after) and can be switched off. The caller's
 // picture is never changed.
 class Barcode1DReader {
   public:
@@ -57,8 +61,8 @@ class Barcode1DReader {
     bool getCode39FullAscii() const { return code39FullAscii; }
 
     // Every barcode found, in the order their candidates were visited (the reverse of the
-    // finder's order); empty when nothing decodes. Positions are pixel coordinates of
-    // `image`. Recognition failures never throw.
+    // finder's order), then those the extra passes found; empty when nothing decodes. Positions are
+    // pixel coordinates of `image`. Recognition failures never throw.
     BarcodeDataArray scan(const Image& image);
 
     // One pass of the pipeline over `image` with the current contrast setting.
@@ -90,6 +94,8 @@ class Barcode1DReader {
     // The parsers by cascade place, made on first use and kept: a parse starts from a fresh
     // reading each time, and the extra passes offer thousands of width sequences.
     mutable std::array<std::unique_ptr<BarcodeParser>, SymbologyTable::SIZE> parsers;
+    // The regions of the last pass's candidates that no parser read, for the extra passes.
+    std::vector<ExtraReadingPasses::Region> unreadRegions;
     std::int32_t symbologies = CODE128;
     bool contrastStretch = false;
     bool extraPasses = true;

@@ -9,6 +9,7 @@
 
 #include "core/Barcode1DReader.h"
 #include "core/SymbologyTable.h"
+#include "image/Barcode1DObject.h"
 #include "image/Image.h"
 #include "image/PictureEnlarger.h"
 #include "image/ScanLineReader.h"
@@ -351,6 +352,75 @@ BarcodeDataArray ExtraReadingPasses::scanRegions(const Image& image,
         }
     }
     return results;
+}
+
+namespace {
+
+bool holdsPosition(const ExtraReadingPasses::Region& region, const BarcodeData& result) {
+    return result.getX() >= region.left && result.getX() < region.right &&
+           result.getY() >= region.top && result.getY() < region.bottom;
+}
+
+bool holdsText(const BarcodeDataArray& results, const BarcodeData& result) {
+    return std::any_of(results.begin(), results.end(), [&result](const BarcodeData& other) {
+        return other.getSymbology() == result.getSymbology() && other.getText() == result.getText();
+    });
+}
+
+}  // namespace
+
+BarcodeDataArray ExtraReadingPasses::scanUnread(const Image& image,
+                                                const std::vector<Region>& unread,
+                                                const BarcodeDataArray& known) const {
+    BarcodeDataArray results;
+    // An eighth of the picture, or a small picture's worth on smaller ones: each region
+    // costs several times what the ordinary passes cost over the same area, so a screen
+    // with many symbols stays within a few times their cost, and one whose symbols all read
+    // pays nothing.
+    const std::int64_t pixels = static_cast<std::int64_t>(image.getWidth()) * image.getHeight();
+    std::int64_t budget = std::max(pixels / 8, SMALL_PICTURE_PIXELS);
+    std::size_t taken = 0;
+    for (const Region& region : unread) {
+        const std::int64_t area =
+            static_cast<std::int64_t>(region.right - region.left) * (region.bottom - region.top);
+        const bool readAlready = std::any_of(known.begin(), known.end(), [&](const BarcodeData& r) {
+            return holdsPosition(region, r);
+        });
+        if (taken == MAX_UNREAD_REGIONS || area <= 0 || area > budget || readAlready) {
+            continue;
+        }
+        budget -= area;
+        ++taken;
+        for (BarcodeData& result : plausibleOnly(scanWhole(cutOut(image, region), false))) {
+            result.setX(result.getX() + region.left);
+            result.setY(result.getY() + region.top);
+            if (!holdsText(known, result) && !holdsText(results, result)) {
+                results.push_back(std::move(result));
+            }
+        }
+    }
+    return results;
+}
+
+ExtraReadingPasses::Region ExtraReadingPasses::unreadRegion(const Barcode1DObject& candidate,
+                                                            int width, int height) {
+    double left = width;
+    double top = height;
+    double right = 0;
+    double bottom = 0;
+    for (const auto& bar : candidate.getBars()) {
+        const double reach = bar->getAxisLength() / 2 + 1;
+        left = std::min(left, bar->getCenter().x - reach);
+        right = std::max(right, bar->getCenter().x + reach);
+        top = std::min(top, bar->getCenter().y - reach);
+        bottom = std::max(bottom, bar->getCenter().y + reach);
+    }
+    // Quiet zones of ten modules or so on either side, whichever way the bars run.
+    const double margin = 0.15 * std::max(right - left, bottom - top) + 8;
+    return Region{std::max(0, static_cast<int>(std::floor(left - margin))),
+                  std::max(0, static_cast<int>(std::floor(top - margin))),
+                  std::min(width, static_cast<int>(std::ceil(right + margin))),
+                  std::min(height, static_cast<int>(std::ceil(bottom + margin)))};
 }
 
 BarcodeDataArray ExtraReadingPasses::scanLines(const Image& image,

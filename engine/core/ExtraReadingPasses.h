@@ -8,13 +8,15 @@
 
 namespace vorlinde {
 
+class Barcode1DObject;
 class Barcode1DReader;
 class Image;
 
 // Further reading passes for pictures in which the reader's own two passes find nothing:
 // symbols drawn at 1.2 to 2 pixels per module after non-integer scaling, blurred by JPEG
-// compression or turned by a few degrees. The reader runs them only after both of its
-// passes came back empty, so they never change a result those passes give.
+// compression or turned by a few degrees. The reader runs them after both of its passes
+// came back empty, or, when they read something, on the candidates no parser read
+// (scanUnread); they never change a result those passes give.
 //
 // Two passes, the second only when the first finds nothing:
 // - the picture enlarged with bilinear interpolation, read by a reader of its own that runs
@@ -71,6 +73,19 @@ class ExtraReadingPasses {
     // lines of every row and column), as long as their total area stays within a
     // sixteenth of the picture; positions in the whole picture.
     BarcodeDataArray scanRegions(const Image& image, const std::vector<Region>& regions) const;
+
+    // The parts of a picture where the ordinary passes found bars but read nothing
+    // (`unread`, from unreadRegion), read as scanRegions reads its regions, for the symbols
+    // beside those the ordinary passes read (`known`): a region that holds a known result's
+    // position is left out, and so is a text a known result already has. At most
+    // MAX_UNREAD_REGIONS regions, whose total area stays within an eighth of the picture
+    // (SMALL_PICTURE_PIXELS on smaller pictures).
+    BarcodeDataArray scanUnread(const Image& image, const std::vector<Region>& unread,
+                                const BarcodeDataArray& known) const;
+    static constexpr std::size_t MAX_UNREAD_REGIONS = 16;
+
+    // The region around a candidate's bars, with room for quiet zones, within the picture.
+    static Region unreadRegion(const Barcode1DObject& candidate, int width, int height);
 
   private:
     // The picture enlarged, read with both ordinary passes or the first alone (on screens,

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -315,6 +316,22 @@ TEST(ExtraReadingPassesTest, HardFixturesReadOnlyWithTheExtraPasses) {
     }
 }
 
+// The symbol's bars 50 pixels tall with every edge moved to the nearest pixel boundary, as
+// PDF viewers draw them.
+void drawSnapped(PictureRenderer& renderer, const std::string& modules, double left, double top,
+                 double module) {
+    double edge = left;
+    bool bar = true;
+    for (char digit : modules) {
+        const double next = edge + (digit - '0') * module;
+        if (bar) {
+            renderer.fillRectangle(std::round(edge), top, std::round(next) - std::round(edge), 50);
+        }
+        edge = next;
+        bar = !bar;
+    }
+}
+
 // EAN/UPC symbols as a PDF viewer draws them: every edge snapped to a whole pixel at 1.5 and
 // 2.19 pixels per module, so that equal elements measure 1, 2 or 3 pixels. The two ordinary
 // passes hold each symbol to the module its guards show and read none of these; the extra
@@ -333,17 +350,7 @@ TEST(ExtraReadingPassesTest, SymbolsWithEdgesSnappedToPixelsReadCharacterByChara
             SCOPED_TRACE(sample.data + " at " + std::to_string(c.module) +
                          (onPage ? " on a page" : ""));
             PictureRenderer renderer(onPage ? 900 : 260, onPage ? 420 : 90);
-            double edge = onPage ? 300.3 : 20.3;
-            bool bar = true;
-            for (char digit : modulesOf(sample)) {
-                const double next = edge + (digit - '0') * c.module;
-                if (bar) {
-                    const double left = std::round(edge);
-                    renderer.fillRectangle(left, 30, std::round(next) - left, 50);
-                }
-                edge = next;
-                bar = !bar;
-            }
+            drawSnapped(renderer, modulesOf(sample), onPage ? 300.3 : 20.3, 30, c.module);
             if (onPage) {
                 for (int line = 0; line < 8; ++line) {
                     renderer.drawTextLine(20, 120 + line * 34, 70, line % 3 == 0 ? 16 : 11,
@@ -358,6 +365,33 @@ TEST(ExtraReadingPassesTest, SymbolsWithEdgesSnappedToPixelsReadCharacterByChara
             EXPECT_EQ(results[0].getSymbology(), sample.symbology);
         }
     }
+}
+
+// A page with symbols the ordinary passes read and others they find the bars of but cannot
+// read (EAN-13 and UPC-E snapped to pixels, as above): the reader gives the ordinary
+// passes' results first and unchanged, then each other symbol once. Switched off, the extra
+// passes add nothing.
+TEST(ExtraReadingPassesTest, OtherSymbolsOfAPictureFollowTheOrdinaryResults) {
+    PictureRenderer page(1100, 380);
+    page.drawModules(modulesOf(samples()[0]), 40.3, 30.4, 2, 50);    // Code 128
+    page.drawModules(modulesOf(samples()[5]), 520.6, 30.4, 2, 50);   // Code 39
+    drawSnapped(page, modulesOf(samples()[2]), 60.3, 200.2, 1.5);    // EAN-13
+    drawSnapped(page, modulesOf(samples()[4]), 300.3, 200.2, 2.19);  // UPC-E
+    for (int line = 0; line < 3; ++line) {
+        page.drawTextLine(20, 290 + line * 28, 90, line == 1 ? 16 : 11, 90 + line);
+    }
+    const Image image = page.toImage();
+    const BarcodeDataArray strict = scanWith(image, false);
+    ASSERT_EQ(strict.size(), 2u);
+    const BarcodeDataArray extended = scanWith(image, true);
+    ASSERT_EQ(extended.size(), 4u);
+    expectSameResults(BarcodeDataArray(extended.begin(), extended.begin() + 2), strict);
+    std::set<std::string> others;
+    for (std::size_t i = 2; i < extended.size(); ++i) {
+        others.insert(extended[i].getText());
+        EXPECT_GT(extended[i].getY(), 190) << extended[i].getText();
+    }
+    EXPECT_EQ(others, (std::set<std::string>{samples()[2].text, samples()[4].text}));
 }
 
 TEST(ExtraReadingPassesTest, NothingToReadWithoutSymbologiesOrPixels) {
