@@ -18,23 +18,33 @@
 namespace vorlinde {
 namespace {
 
-// A text read along the scan lines and how many lines gave it.
+// Where a run lies along its line: its first edge, its length and its element count.
+struct RunPlace {
+    double start;
+    double length;
+    std::size_t elements;
+};
+
+// A text read along the scan lines, how many lines gave it and where the first of them
+// found its bars.
 struct LineFinding {
     BarcodeData result;
     int lines;
+    RunPlace place;
 };
 
-// Counts one reading; the first line that gives a text sets its position.
-void addFinding(std::vector<LineFinding>& findings, BarcodeData result) {
-    for (LineFinding& finding : findings) {
-        if (finding.result.getSymbology() == result.getSymbology() &&
-            finding.result.getText() == result.getText() &&
-            finding.result.getData() == result.getData()) {
-            ++finding.lines;
+// Counts a finding to the one of the same text, or adds it: the first line that gives a text
+// sets its position.
+void addFinding(std::vector<LineFinding>& findings, LineFinding finding) {
+    for (LineFinding& known : findings) {
+        if (known.result.getSymbology() == finding.result.getSymbology() &&
+            known.result.getText() == finding.result.getText() &&
+            known.result.getData() == finding.result.getData()) {
+            known.lines += finding.lines;
             return;
         }
     }
-    findings.push_back({std::move(result), 1});
+    findings.push_back(std::move(finding));
 }
 
 // A text is worth reporting when it is long enough to trust for its symbology: a few bars of
@@ -242,6 +252,16 @@ std::vector<LineRun> joinedEANUPCRuns(const std::vector<LineRun>& runs) {
     return joined;
 }
 
+// How many of the runs cross the bars of `place`: as many elements, starting and ending
+// within a tenth of its length of it.
+int linesCrossing(const std::vector<LineRun>& runs, const RunPlace& place) {
+    return static_cast<int>(std::ranges::count_if(runs, [&place](const LineRun& lineRun) {
+        return lineRun.run.widths.size() == place.elements &&
+               std::abs(lineRun.run.start - place.start) <= 0.1 * place.length &&
+               std::abs(total(lineRun.run.widths) - place.length) <= 0.1 * place.length;
+    }));
+}
+
 // Decodes every run, and the mean of each run with its neighbours, into `findings`.
 // `place` turns (position along the line, line) into picture coordinates (x, y).
 template <typename Place>
@@ -262,7 +282,9 @@ void decodeRuns(const Barcode1DReader& decoder, const std::vector<LineRun>& runs
             if (result && elementCountFits(result->getSymbology(), widths.size())) {
                 result->setX(x);
                 result->setY(y);
-                addFinding(findings, std::move(*result));
+                addFinding(findings,
+                           LineFinding{std::move(*result), 1,
+                                       RunPlace{runs[i].run.start, total(widths), widths.size()}});
             }
         }
     }
@@ -454,7 +476,26 @@ BarcodeDataArray ExtraReadingPasses::scanLines(const Image& image,
     const auto mean = [](int before, int at, int after) {
         return static_cast<std::uint8_t>((before + 2 * at + after + 2) / 4);
     };
+    // Small pictures are photographs and selections: their lines are also read by the
+    // slope's peaks, for the narrow elements that blur took below every threshold. Screens
+    // are sharp, and reading them twice would double the cost of their scan.
+    const bool blurAware = step == 1;
+    const auto readAcross = [blurAware](std::span<const std::uint8_t> levels, int at,
+                                        std::vector<LineRun>& sharp,
+                                        std::vector<LineRun>& blurred) {
+        for (ScanLineReader::Run& run : ScanLineReader::readLine(levels)) {
+            sharp.push_back({at, std::move(run)});
+        }
+        if (!blurAware) {
+            return;
+        }
+        for (ScanLineReader::Run& run :
+             ScanLineReader::readLine(levels, 6, ScanLineReader::EdgeRule::SLOPE_PEAKS)) {
+            blurred.push_back({at, std::move(run)});
+        }
+    };
     std::vector<LineRun> rows;
+    std::vector<LineRun> blurredRows;
     std::vector<std::uint8_t> line(rowLength);
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* row = rowAt(y);
@@ -471,28 +512,45 @@ BarcodeDataArray ExtraReadingPasses::scanLines(const Image& image,
             for (std::size_t x = 0; x < rowLength; ++x) {
                 line[x] = mean(above[x], at[x], row[x]);
             }
-            for (ScanLineReader::Run& run : ScanLineReader::readLine(line)) {
-                rows.push_back({middle, std::move(run)});
-            }
+            readAcross(line, middle, rows, blurredRows);
         }
     }
 
     const Barcode1DReader decoder = makeReader();
     std::vector<LineFinding> findings;
+    // Blurred bars read by the slope's peaks give a wrong text now and then where a line
+    // crosses glare or a crease: such a text comes from a few lines among the many that
+    // crossed the same bars and read nothing. A text of theirs counts only when it reads
+    // on a fair share of those lines too.
+    const auto addCommonFindings = [&findings](const std::vector<LineRun>& runs,
+                                               std::vector<LineFinding>& blurredFindings) {
+        for (LineFinding& finding : blurredFindings) {
+            if (finding.lines >= MIN_BLURRED_SHARE * linesCrossing(runs, finding.place)) {
+                addFinding(findings, std::move(finding));
+            }
+        }
+    };
     const auto alongRows = [](int along, int across) { return std::pair{along, across}; };
     decodeRuns(decoder, rows, alongRows, findings);
     decodeRuns(decoder, joinedEANUPCRuns(rows), alongRows, findings);
+    std::vector<LineFinding> blurredFindings;
+    decodeRuns(decoder, blurredRows, alongRows, blurredFindings);
+    decodeRuns(decoder, joinedEANUPCRuns(blurredRows), alongRows, blurredFindings);
+    addCommonFindings(blurredRows, blurredFindings);
     std::vector<LineRun> columns;
+    std::vector<LineRun> blurredColumns;
     for (std::size_t c = 0; c < columnXs.size(); ++c) {
         const std::span<const std::uint8_t> column(columnLevels.data() + c * lineLength,
                                                    lineLength);
-        for (ScanLineReader::Run& run : ScanLineReader::readLine(column)) {
-            columns.push_back({columnXs[c], std::move(run)});
-        }
+        readAcross(column, columnXs[c], columns, blurredColumns);
     }
     const auto alongColumns = [](int along, int across) { return std::pair{across, along}; };
     decodeRuns(decoder, columns, alongColumns, findings);
     decodeRuns(decoder, joinedEANUPCRuns(columns), alongColumns, findings);
+    blurredFindings.clear();
+    decodeRuns(decoder, blurredColumns, alongColumns, blurredFindings);
+    decodeRuns(decoder, joinedEANUPCRuns(blurredColumns), alongColumns, blurredFindings);
+    addCommonFindings(blurredColumns, blurredFindings);
     if (regions) {
         // The regions crossed by the most lines first: a symbol's bars are taller than a
         // line of text, whose words now and then give a long run too.

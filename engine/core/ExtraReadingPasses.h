@@ -23,7 +23,9 @@ class Image;
 //   only the two ordinary passes, with the positions mapped back to the caller's picture;
 // - scan lines across the rows and the columns, measured with sub-pixel edges
 //   (ScanLineReader) and decoded by the same parsers; a text counts only when it reads
-//   the same on several lines, so that no single unlucky line reads a wrong text.
+//   the same on several lines, so that no single unlucky line reads a wrong text. On small
+//   pictures (photographs, selections) the lines are read a second time with edges at the
+//   slope's peaks, which keeps the narrow elements that blur merged into their neighbours.
 // Small pictures (selections) are enlarged three times, whole, and read with both passes.
 // Enlarging a whole screen would cost several times the ordinary passes, so on larger
 // pictures the scan lines come first, and only the regions where they met long runs of
@@ -47,6 +49,9 @@ class ExtraReadingPasses {
     // them.
     static constexpr int MAX_LINE_STEP = 3;
     static constexpr int MIN_LINES_AGREEING = 2;
+    // A text read by the slope's peaks must also read on this share of the lines that
+    // crossed the same bars.
+    static constexpr double MIN_BLURRED_SHARE = 0.1;
 
     // A scan-line run needs this many elements to mark a region, and at most this many
     // regions are read enlarged.

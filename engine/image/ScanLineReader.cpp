@@ -16,6 +16,14 @@ namespace {
 constexpr int RANGE_RADIUS = 5;
 // Where they differ by less, the line is flat (paper, noise, JPEG ringing) and has no edges.
 constexpr int MIN_CONTRAST = 40;
+// A slope peak is an edge when it is at least this steep (levels per pixel), which the
+// noise of paper and of a camera's sensor rarely is once three rows are averaged...
+constexpr int MIN_SLOPE = 3;
+// ... and at least this share of the steepest slope within SLOPE_RADIUS pixels, so that the
+// ripples beside a strong edge and the texture of a printed surface near the bars stay out.
+// A narrow element blurred to a fifth of the full swing still passes.
+constexpr double MIN_SLOPE_SHARE = 0.15;
+constexpr int SLOPE_RADIUS = 10;
 // A space at least this many times the narrow elements around it is a quiet zone.
 constexpr double QUIET_ZONE_FACTOR = 5.5;
 // Elements on each side that tell the narrow element width.
@@ -50,36 +58,46 @@ NarrowSide narrowSide(const std::vector<double>& widths, std::size_t first, std:
     return side;
 }
 
-// The smallest of the widths within NEIGHBOURHOOD elements of each (itself included), in
-// time linear in the line: running minima from the start of each block of a window's
-// length and from its end, as a window spans at most two blocks. A quiet zone is at least
-// QUIET_ZONE_FACTOR times a narrow width, which is never below this minimum: most elements
-// are told apart from quiet zones by it alone.
-void nearbyMinima(const std::vector<double>& widths, std::vector<double>& minima) {
-    constexpr std::size_t window = 2 * NEIGHBOURHOOD + 1;
-    const std::size_t count = widths.size();
+// The pick (the smaller or the larger) of the values within `radius` places of each (itself
+// included), in time linear in the line: running picks from the start of each block of a
+// window's length and from its end, as a window spans at most two blocks. `none` pads the
+// ends and never wins a pick.
+template <typename Value, typename Pick>
+void nearbyPicks(const std::vector<Value>& values, std::size_t radius, Value none, Pick pick,
+                 std::vector<Value>& picks) {
+    const std::size_t window = 2 * radius + 1;
+    const std::size_t count = values.size();
     const std::size_t size = count + window - 1;
-    thread_local std::vector<double> padded, fromStart, toEnd;
-    padded.assign(size, std::numeric_limits<double>::infinity());
-    std::copy(widths.begin(), widths.end(), padded.begin() + NEIGHBOURHOOD);
+    thread_local std::vector<Value> padded, fromStart, toEnd;
+    padded.assign(size, none);
+    std::copy(values.begin(), values.end(), padded.begin() + static_cast<std::ptrdiff_t>(radius));
     fromStart.resize(size);
     toEnd.resize(size);
     for (std::size_t blockStart = 0; blockStart < size; blockStart += window) {
         const std::size_t blockEnd = std::min(blockStart + window, size);
         fromStart[blockStart] = padded[blockStart];
         for (std::size_t j = blockStart + 1; j < blockEnd; ++j) {
-            fromStart[j] = std::min(fromStart[j - 1], padded[j]);
+            fromStart[j] = pick(fromStart[j - 1], padded[j]);
         }
         toEnd[blockEnd - 1] = padded[blockEnd - 1];
         for (std::size_t j = blockEnd - 1; j-- > blockStart;) {
-            toEnd[j] = std::min(toEnd[j + 1], padded[j]);
+            toEnd[j] = pick(toEnd[j + 1], padded[j]);
         }
     }
-    minima.resize(count);
+    picks.resize(count);
     for (std::size_t k = 0; k < count; ++k) {
-        // Element k's window is padded[k .. k + window - 1].
-        minima[k] = std::min(toEnd[k], fromStart[k + window - 1]);
+        // Value k's window is padded[k .. k + window - 1].
+        picks[k] = pick(toEnd[k], fromStart[k + window - 1]);
     }
+}
+
+// The smallest of the widths within NEIGHBOURHOOD elements of each. A quiet zone is at
+// least QUIET_ZONE_FACTOR times a narrow width, which is never below this minimum: most
+// elements are told apart from quiet zones by it alone.
+void nearbyMinima(const std::vector<double>& widths, std::vector<double>& minima) {
+    nearbyPicks(
+        widths, NEIGHBOURHOOD, std::numeric_limits<double>::infinity(),
+        [](double a, double b) { return std::min(a, b); }, minima);
 }
 
 // A space at least QUIET_ZONE_FACTOR times the narrow width around it, where the narrow
@@ -168,7 +186,63 @@ void localThresholds(std::span<const std::uint8_t> levels, std::vector<std::int1
     }
 }
 
+// The steepest of the slopes within SLOPE_RADIUS of each.
+void nearbySteepest(const std::vector<int>& steepness, std::vector<int>& steepest) {
+    nearbyPicks(
+        steepness, static_cast<std::size_t>(SLOPE_RADIUS), 0,
+        [](int a, int b) { return std::max(a, b); }, steepest);
+}
+
 }  // namespace
+
+std::vector<ScanLineReader::Edge> ScanLineReader::findSlopePeaks(
+    std::span<const std::uint8_t> levels) {
+    std::vector<Edge> edges;
+    findSlopePeaks(levels, edges);
+    return edges;
+}
+
+void ScanLineReader::findSlopePeaks(std::span<const std::uint8_t> levels,
+                                    std::vector<Edge>& edges) {
+    edges.clear();
+    if (levels.size() < 4) {
+        return;
+    }
+    // slopes[i] lies between pixels i and i + 1, at position i + 1.
+    thread_local std::vector<int> slopes, steepness, steepest;
+    slopes.resize(levels.size() - 1);
+    steepness.resize(slopes.size());
+    for (std::size_t i = 0; i < slopes.size(); ++i) {
+        slopes[i] = static_cast<int>(levels[i + 1]) - static_cast<int>(levels[i]);
+        steepness[i] = std::abs(slopes[i]);
+    }
+    nearbySteepest(steepness, steepest);
+    int lastSteepness = 0;
+    for (std::size_t i = 1; i + 1 < slopes.size(); ++i) {
+        const int before = steepness[i - 1];
+        const int here = steepness[i];
+        const int after = steepness[i + 1];
+        if (here < before || here <= after || here < MIN_SLOPE ||
+            here < MIN_SLOPE_SHARE * steepest[i]) {
+            continue;
+        }
+        // The vertex of the parabola through the three slopes; `here` is the highest, so
+        // the curvature is below 0 and the vertex within half a pixel.
+        const double curvature = before - 2.0 * here + after;
+        const double position = static_cast<double>(i) + 1 + 0.5 * (before - after) / curvature;
+        const bool falling = slopes[i] < 0;
+        if (!edges.empty() && edges.back().falling == falling) {
+            // Two peaks the same way with no edge between: one edge, the steeper place.
+            if (here > lastSteepness) {
+                edges.back().position = position;
+                lastSteepness = here;
+            }
+            continue;
+        }
+        edges.push_back(Edge{position, falling});
+        lastSteepness = here;
+    }
+}
 
 std::vector<ScanLineReader::Edge> ScanLineReader::findEdges(std::span<const std::uint8_t> levels) {
     std::vector<Edge> edges;
@@ -237,12 +311,16 @@ void ScanLineReader::findEdges(std::span<const std::uint8_t> levels, std::vector
 }
 
 std::vector<ScanLineReader::Run> ScanLineReader::readLine(std::span<const std::uint8_t> levels,
-                                                          int minBars) {
+                                                          int minBars, EdgeRule rule) {
     // Buffers kept for the thread's next line, as lines come by the thousand.
     thread_local std::vector<Edge> edges;
     thread_local std::vector<double> widths;
     thread_local std::vector<double> minima;
-    findEdges(levels, edges);
+    if (rule == EdgeRule::SLOPE_PEAKS) {
+        findSlopePeaks(levels, edges);
+    } else {
+        findEdges(levels, edges);
+    }
     std::vector<Run> runs;
     // Elements between consecutive edges; element k starts at edge k and is a bar when
     // that edge falls.

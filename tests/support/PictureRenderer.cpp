@@ -171,6 +171,38 @@ void PictureRenderer::squeezeContrast(double dark, double light) {
     }
 }
 
+void PictureRenderer::blurRows(double sigma) {
+    const int radius = static_cast<int>(std::ceil(3 * sigma));
+    std::vector<double> kernel;
+    double sum = 0;
+    for (int k = -radius; k <= radius; ++k) {
+        kernel.push_back(std::exp(-0.5 * k * k / (sigma * sigma)));
+        sum += kernel.back();
+    }
+    std::vector<double> row(static_cast<size_t>(pictureWidth));
+    for (int y = 0; y < pictureHeight; ++y) {
+        for (int x = 0; x < pictureWidth; ++x) {
+            double value = 0;
+            for (int k = -radius; k <= radius; ++k) {
+                const int source = std::clamp(x + k, 0, pictureWidth - 1);
+                value += kernel[static_cast<size_t>(k + radius)] * at(source, y);
+            }
+            row[static_cast<size_t>(x)] = value / sum;
+        }
+        for (int x = 0; x < pictureWidth; ++x) {
+            at(x, y) = row[static_cast<size_t>(x)];
+        }
+    }
+}
+
+void PictureRenderer::addNoise(double amplitude, std::uint32_t seed) {
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> noise(-amplitude, amplitude);
+    for (double& value : levels) {
+        value += noise(random);
+    }
+}
+
 Bitmap PictureRenderer::toBitmap() const {
     Bitmap bitmap(pictureWidth, pictureHeight);
     for (int y = 0; y < pictureHeight; ++y) {

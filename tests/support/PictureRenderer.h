@@ -42,6 +42,13 @@ class PictureRenderer {
     void rotate90();
     // Maps black to `dark` and white to `light`, linearly.
     void squeezeContrast(double dark, double light);
+    // Blurs along the rows with a Gaussian of the given standard deviation in pixels, as a
+    // camera out of focus or moved along the bars does; the picture's ends repeat their
+    // edge pixels.
+    void blurRows(double sigma);
+    // Adds noise of up to `amplitude` levels either way, reproducible from `seed`, as a
+    // camera's sensor does.
+    void addNoise(double amplitude, std::uint32_t seed);
 
     // The picture as the engine's 24-bit bitmap (grey: red = green = blue).
     Bitmap toBitmap() const;

@@ -101,6 +101,24 @@ BarcodeDataArray scanWith(const Image& image, bool extraPasses, bool* stretchAft
     return results;
 }
 
+// The ordinary passes read nothing in the picture; with the extra passes the reader gives
+// the sample's text alone.
+void expectReadOnlyByTheExtraPasses(const Image& image, const Sample& sample) {
+    EXPECT_TRUE(scanWith(image, false).empty());
+    const BarcodeDataArray results = scanWith(image, true);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].getText(), sample.text);
+    EXPECT_EQ(results[0].getSymbology(), sample.symbology);
+}
+
+// The picture as a camera out of focus sees it: blurred along the rows by two pixels,
+// printed grey on grey paper, with sensor noise drawn from `seed`.
+void photographOutOfFocus(PictureRenderer& renderer, std::uint32_t seed) {
+    renderer.blurRows(2);
+    renderer.squeezeContrast(40, 110);
+    renderer.addNoise(1.5, seed);
+}
+
 void expectSameResults(const BarcodeDataArray& actual, const BarcodeDataArray& expected) {
     ASSERT_EQ(actual.size(), expected.size());
     for (std::size_t i = 0; i < actual.size(); ++i) {
@@ -160,7 +178,7 @@ TEST(ExtraReadingPassesTest, OrdinaryResultsStayWhereverTheTwoPassesRead) {
 // Screen-like pictures without a barcode: text in two sizes, a table, a ruler and a bar
 // chart. Rulers and charts are rows of even bars, so they reach the parsers.
 TEST(ExtraReadingPassesTest, ScreensWithoutBarcodesReadNothing) {
-    for (std::uint32_t seed : {1u, 2u, 3u}) {
+    for (std::uint32_t seed : {1u, 2u, 3u, 4u}) {
         SCOPED_TRACE(seed);
         PictureRenderer renderer(640, 360);
         for (int line = 0; line < 9; ++line) {
@@ -185,6 +203,9 @@ TEST(ExtraReadingPassesTest, ScreensWithoutBarcodesReadNothing) {
         }
         if (seed == 3) {
             renderer.squeezeContrast(60, 235);
+        }
+        if (seed == 4) {
+            photographOutOfFocus(renderer, seed);
         }
         EXPECT_TRUE(scanWith(renderer.toImage(), true).empty());
     }
@@ -357,12 +378,7 @@ TEST(ExtraReadingPassesTest, SymbolsWithEdgesSnappedToPixelsReadCharacterByChara
                                           70 + line);
                 }
             }
-            const Image image = renderer.toImage();
-            EXPECT_TRUE(scanWith(image, false).empty());
-            const BarcodeDataArray results = scanWith(image, true);
-            ASSERT_EQ(results.size(), 1u);
-            EXPECT_EQ(results[0].getText(), sample.text);
-            EXPECT_EQ(results[0].getSymbology(), sample.symbology);
+            expectReadOnlyByTheExtraPasses(renderer.toImage(), sample);
         }
     }
 }
@@ -392,6 +408,39 @@ TEST(ExtraReadingPassesTest, OtherSymbolsOfAPictureFollowTheOrdinaryResults) {
         EXPECT_GT(extended[i].getY(), 190) << extended[i].getText();
     }
     EXPECT_EQ(others, (std::set<std::string>{samples()[2].text, samples()[4].text}));
+}
+
+// Photographs out of focus: three pixels per module blurred with a standard deviation of two
+// pixels, grey on grey with sensor noise. The narrow elements drown in their neighbours for
+// both ordinary passes and for the crossings of the scan lines; the slope's peaks read them.
+TEST(ExtraReadingPassesTest, BlurredPhotographsReadByTheSlopesPeaks) {
+    for (std::size_t index : {1u, 2u, 3u, 5u, 6u}) {
+        const Sample& sample = samples()[index];
+        SCOPED_TRACE(sample.text);
+        const std::string& modules = modulesOf(sample);
+        constexpr double module = 3;
+        PictureRenderer renderer(static_cast<int>((moduleCount(modules) + 40) * module), 80);
+        renderer.drawModules(modules, 20 * module + 0.3, 10, module, 60);
+        photographOutOfFocus(renderer, 7);
+        expectReadOnlyByTheExtraPasses(renderer.toImage(), sample);
+    }
+}
+
+// A text the slope's peaks read on a few lines among the many that crossed the same bars
+// and read nothing is no reading of the symbol: glare or a crease turned a few lines into
+// another symbol's bars. Here a label whose check character is damaged (every line across
+// it fails) carries another symbol over four of its rows, blurred alike.
+TEST(ExtraReadingPassesTest, BlurredTextsOfAFewLinesAmongManyAreLeftOut) {
+    std::string damaged = modulesOf(samples()[2]);
+    ASSERT_EQ(damaged.size(), 59u);
+    damaged.replace(52, 4, "3211");  // the check digit 7 printed as 0
+    const std::string other = ZintEncoder::moduleString(ZintEncoder::EAN13, "400638133393");
+    constexpr double module = 3;
+    PictureRenderer renderer(static_cast<int>(135 * module), 90);
+    renderer.drawModules(damaged, 20 * module + 0.3, 10, module, 60);
+    renderer.drawModules(other, 20 * module + 0.3, 70, module, 4);
+    photographOutOfFocus(renderer, 7);
+    EXPECT_TRUE(scanWith(renderer.toImage(), true).empty());
 }
 
 TEST(ExtraReadingPassesTest, NothingToReadWithoutSymbologiesOrPixels) {

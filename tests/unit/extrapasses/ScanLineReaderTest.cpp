@@ -87,6 +87,67 @@ TEST(ScanLineReaderTest, QuietZonesSplitRunsAndShortRunsAreLeftOut) {
     EXPECT_TRUE(ScanLineReader::readLine(drawnLine("21121", 10, 2, 60)).empty());
 }
 
+// A row of `modules` drawn at `module` pixels per module from column 30.4, blurred along
+// the row with a standard deviation of `blur` pixels and printed grey on grey, as a camera
+// out of focus sees a label.
+std::vector<std::uint8_t> blurredLine(const std::string& modules, double module, double blur) {
+    constexpr int length = 200;
+    PictureRenderer renderer(length, 3);
+    renderer.drawModules(modules, 30.4, 0, module, 3);
+    renderer.blurRows(blur);
+    renderer.squeezeContrast(40, 110);
+    std::vector<std::uint8_t> line(length);
+    for (int x = 0; x < length; ++x) {
+        line[static_cast<std::size_t>(x)] = renderer.level(x, 1);
+    }
+    return line;
+}
+
+// Out of focus, a narrow space between wide bars no longer rises to the level midway
+// between bar and space, and the crossings merge it with its neighbours; the slope still
+// peaks at each of its edges, and the widths between the peaks stay within 0.4 module.
+TEST(ScanLineReaderTest, SlopePeaksKeepTheNarrowElementsThatBlurMerges) {
+    const std::string symbol = "21121423114121312";
+    for (const auto& [module, blur] : {std::pair{3.0, 1.5}, std::pair{4.0, 2.0}}) {
+        SCOPED_TRACE(module);
+        const std::vector<std::uint8_t> line = blurredLine(symbol, module, blur);
+        EXPECT_LT(ScanLineReader::findEdges(line).size(), symbol.size() + 1);
+        EXPECT_EQ(ScanLineReader::findSlopePeaks(line).size(), symbol.size() + 1);
+        const std::vector<ScanLineReader::Run> runs =
+            ScanLineReader::readLine(line, 6, ScanLineReader::EdgeRule::SLOPE_PEAKS);
+        ASSERT_EQ(runs.size(), 1u);
+        ASSERT_EQ(runs[0].widths.size(), symbol.size());
+        for (std::size_t i = 0; i < symbol.size(); ++i) {
+            EXPECT_NEAR(runs[0].widths[i] / module, symbol[i] - '0', 0.4) << i;
+        }
+    }
+}
+
+// Slopes too shallow to be edges: the noise of paper (a level or two between pixels) and
+// ripples beside a strong edge under a seventh of its slope. A sharp bar keeps its two
+// edges, each at the crossing's place.
+TEST(ScanLineReaderTest, SlopePeaksLeaveNoiseAndRipplesOut) {
+    std::vector<std::uint8_t> paper(120, 200);
+    for (std::size_t i = 0; i < paper.size(); ++i) {
+        paper[i] = static_cast<std::uint8_t>(200 + (i * 7 % 5 == 0 ? 2 : 0));
+    }
+    EXPECT_TRUE(ScanLineReader::findSlopePeaks(paper).empty());
+    EXPECT_TRUE(ScanLineReader::findSlopePeaks({}).empty());
+
+    std::vector<std::uint8_t> bar = drawnLine("5", 40.25, 6, 120);
+    for (std::size_t i = 31; i < 38; i += 3) {
+        bar[i] = static_cast<std::uint8_t>(bar[i] - 25);  // slopes of 25 beside one of 255
+    }
+    const std::vector<ScanLineReader::Edge> peaks = ScanLineReader::findSlopePeaks(bar);
+    const std::vector<ScanLineReader::Edge> crossings = ScanLineReader::findEdges(bar);
+    ASSERT_EQ(peaks.size(), 2u);
+    ASSERT_EQ(crossings.size(), 2u);
+    for (std::size_t i = 0; i < peaks.size(); ++i) {
+        EXPECT_EQ(peaks[i].falling, crossings[i].falling);
+        EXPECT_NEAR(peaks[i].position, crossings[i].position, 0.5);
+    }
+}
+
 // The edges written out plainly: each pixel's threshold midway between the darkest and
 // lightest level within five pixels (none where they differ by less than 40), an edge where
 // the line crosses the mean threshold of two neighbouring pixels, placed by straight-line
