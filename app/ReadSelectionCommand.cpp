@@ -35,6 +35,10 @@ ReadSelectionCommand::ReadSelectionCommand(MainScreen& mainScreen, const Setting
     services.activateTargetWindow = [this](const std::string& title) {
         return sender_.activateTargetWindow(title);
     };
+    services.groupSeparatorRule = [this] {
+        const SettingsValues& values = settings_.current().values;
+        return GroupSeparatorRule(values.groupSeparatorMode, values.groupSeparatorText);
+    };
     services.typeText = [this](const std::string& text) { sender_.typeText(text); };
 }
 
@@ -54,8 +58,7 @@ void ReadSelectionCommand::readFrom(const ImageView& view) {
                                           QStringLiteral("You have to select the barcode first!"));
         return;
     }
-    const BarcodeDataArray results =
-        scanPicture(view.copySelection(), settings_.current().values.symbologies);
+    const BarcodeDataArray results = scanPicture(view.copySelection(), settings_.current().values);
     if (results.empty()) {
         mainScreen_.dialogs().showMessage(&mainScreen_, QStringLiteral("No barcode found !"));
         return;
@@ -77,10 +80,11 @@ std::vector<std::uint64_t> ReadSelectionCommand::ownWindowIds() {
 }
 
 BarcodeDataArray ReadSelectionCommand::scanPicture(const QImage& picture,
-                                                   std::int32_t symbologies) {
+                                                   const SettingsValues& settings) {
     const Image image(BitmapConverter::toBitmap(picture));
     Barcode1DReader reader;
-    reader.setSymbologies(symbologies);
+    reader.setSymbologies(settings.symbologies);
+    reader.setCode39FullAscii(settings.code39FullAscii);
     return reader.scan(image);
 }
 

@@ -2,11 +2,11 @@
 
 #include <QImage>
 #include <QObject>
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "app/logic/SettingsValues.h"
 #include "core/BarcodeData.h"
 
 namespace vorlinde {
@@ -36,8 +36,9 @@ class ReadSelectionCommand : public QObject {
     // The read command, connected to MainScreen::readRequested.
     void readSelection();
 
-    // The results of the engine over a picture with a symbology set.
-    static BarcodeDataArray scanPicture(const QImage& picture, std::int32_t symbologies);
+    // The results of the engine over a picture with the settings' symbologies and Code 39
+    // reading.
+    static BarcodeDataArray scanPicture(const QImage& picture, const SettingsValues& settings);
 
   private:
     static std::vector<std::uint64_t> ownWindowIds();

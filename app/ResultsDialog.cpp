@@ -17,7 +17,7 @@ namespace {
 
 // The memo shows line breaks as lines; the texts keep their CR LF.
 QString forDisplay(const std::string& text) {
-    QString shown = QString::fromLatin1(text);
+    QString shown = QString::fromStdString(text);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return shown;
 }
@@ -33,6 +33,9 @@ ResultsDialog::ResultsDialog(QWidget* parent) : QDialog(parent) {
         QThread::msleep(static_cast<unsigned long>(milliseconds));
     };
     services_.activateTargetWindow = [](const std::string&) { return false; };
+    services_.groupSeparatorRule = [] {
+        return GroupSeparatorRule(GroupSeparatorRule::Mode::Character, std::string());
+    };
     services_.typeText = [](const std::string&) {};
     services_.showMessage = [](QWidget*, const QString&) {};
     services_.reportError = [](QWidget*, const QString&) {};
@@ -99,7 +102,9 @@ void ResultsDialog::sendAsKeystrokes() {
             return;
         }
         services_.sleep(services_.keystrokeDelay());
-        services_.typeText(barcodeText.toStdString());
+        const QByteArray latin1 = barcodeText.toLatin1();
+        services_.typeText(services_.groupSeparatorRule().keystrokeText(
+            std::string_view(latin1.constData(), static_cast<std::size_t>(latin1.size()))));
     } catch (const std::exception& error) {
         services_.reportError(this, QString::fromLocal8Bit(error.what()));
         return;

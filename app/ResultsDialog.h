@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/logic/GroupSeparatorRule.h"
+
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
@@ -34,6 +36,8 @@ class ResultsDialog : public QDialog {
         // Brings the window with this title (or the first one whose title begins with it)
         // to the front; false when there is none.
         std::function<bool(const std::string& title)> activateTargetWindow;
+        // What the keystrokes send for a group separator, as the settings say.
+        std::function<GroupSeparatorRule()> groupSeparatorRule;
         // Types the UTF-8 text into the window that has the focus, character by character.
         std::function<void(const std::string& text)> typeText;
     };
@@ -47,7 +51,8 @@ class ResultsDialog : public QDialog {
     QPushButton* copyButton = nullptr;      // "Copy to clipboard"
     QPushButton* sendKeysButton = nullptr;  // "Send as keystrokes to selected application"
 
-    // The content that the clipboard and the keystrokes receive.
+    // The data that the clipboard receives and the keystrokes type (with the group
+    // separators as the settings say).
     QString barcodeText;
 
     Services& services() { return services_; }

@@ -1,11 +1,13 @@
 #include "app/SettingsDialog.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShowEvent>
@@ -91,6 +93,7 @@ QWidget* SettingsDialog::buildSettingsPage() {
     auto* readerLayout = new QVBoxLayout(reader);
     readerLayout->addLayout(delayRow);
     readerLayout->addLayout(symbologiesRow);
+    readerLayout->addLayout(buildHandOverRows(reader));
 
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(basic);
@@ -133,6 +136,38 @@ void SettingsDialog::showHotkeyHint(const QString& hint) {
     hotkeyHint->setVisible(!hint.isEmpty());
 }
 
+QLayout* SettingsDialog::buildHandOverRows(QWidget* parent) {
+    groupSeparatorChoice = new QComboBox(parent);
+    // In the order of GroupSeparatorRule::Mode, whose values are stored.
+    groupSeparatorChoice->addItems({QStringLiteral("the character (Ctrl+])"),
+                                    QStringLiteral("nothing"), QStringLiteral("this text:")});
+    groupSeparatorChoice->setAccessibleName(QStringLiteral("What a GS1 group separator types"));
+    groupSeparatorText = new QLineEdit(parent);
+    groupSeparatorText->setAccessibleName(QStringLiteral("Text typed for a group separator"));
+    groupSeparatorText->setToolTip(
+        QStringLiteral("Typed as it reads in place of each group separator"));
+    connect(groupSeparatorChoice, &QComboBox::currentIndexChanged, this,
+            &SettingsDialog::showGroupSeparatorTextFor);
+    auto* separatorLabel = new QLabel(QStringLiteral("GS1 group separator types : "), parent);
+    separatorLabel->setBuddy(groupSeparatorChoice);
+    auto* separatorRow = new QHBoxLayout;
+    separatorRow->addWidget(separatorLabel);
+    separatorRow->addWidget(groupSeparatorChoice);
+    separatorRow->addWidget(groupSeparatorText, 1);
+
+    code39FullAsciiCheck = new QCheckBox(QStringLiteral("Code 39 full ASCII"), parent);
+    code39FullAsciiCheck->setToolTip(QStringLiteral(
+        "Read pairs such as +A as one character (a); off, Code 39 reads as printed"));
+    auto* rows = new QVBoxLayout;
+    rows->addLayout(separatorRow);
+    rows->addWidget(code39FullAsciiCheck);
+    return rows;
+}
+
+void SettingsDialog::showGroupSeparatorTextFor(int choice) {
+    groupSeparatorText->setEnabled(choice == static_cast<int>(GroupSeparatorRule::Mode::Text));
+}
+
 QCheckBox* SettingsDialog::symbologyCheck(std::int32_t flag) const {
     for (std::size_t i = 0; i < symbologyChecks.size(); ++i) {
         if (flagOfCheck(i) == flag) {
@@ -153,20 +188,28 @@ std::int32_t SettingsDialog::symbologySet() const {
 }
 
 SettingsValues SettingsDialog::values() const {
-    SettingsValues current;
+    SettingsValues current = shown_;
     current.shortcut = hotkeyEdit->shortcut();
     current.keyDelay = delaySpin->value();
     current.symbologies = symbologySet();
+    current.groupSeparatorMode = GroupSeparatorRule::modeOf(groupSeparatorChoice->currentIndex());
+    current.groupSeparatorText = groupSeparatorText->text().toStdString();
+    current.code39FullAscii = code39FullAsciiCheck->isChecked();
     return current;
 }
 
 void SettingsDialog::setValues(const SettingsValues& values) {
+    shown_ = values;
     hotkeyEdit->setShortcut(values.shortcut);
     showHotkeyHint({});
     delaySpin->setValue(SettingsRules::clampKeyDelay(values.keyDelay));
     for (std::size_t i = 0; i < symbologyChecks.size(); ++i) {
         symbologyChecks[i]->setChecked((values.symbologies & flagOfCheck(i)) != 0);
     }
+    groupSeparatorChoice->setCurrentIndex(static_cast<int>(values.groupSeparatorMode));
+    showGroupSeparatorTextFor(groupSeparatorChoice->currentIndex());
+    groupSeparatorText->setText(QString::fromStdString(values.groupSeparatorText));
+    code39FullAsciiCheck->setChecked(values.code39FullAscii);
     // The entry may have been added or removed outside the program since the last opening.
     autostartCheck->setChecked(autostart_.isEnabled());
 }

@@ -10,7 +10,9 @@
 #include "core/SymbologyTable.h"
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QSpinBox;
 
@@ -36,6 +38,12 @@ class SettingsDialog : public QDialog {
     QSpinBox* delaySpin = nullptr;
     // One per symbology, in the order of SymbologyTable::all().
     std::array<QCheckBox*, SymbologyTable::SIZE> symbologyChecks{};
+    // What the keystrokes send for a group separator, in the order of
+    // GroupSeparatorRule::Mode, and the text for "this text"; the text can be edited only
+    // while "this text" is chosen.
+    QComboBox* groupSeparatorChoice = nullptr;
+    QLineEdit* groupSeparatorText = nullptr;
+    QCheckBox* code39FullAsciiCheck = nullptr;
     // "Start with the session": the user's autostart entry, not a stored setting.
     QCheckBox* autostartCheck = nullptr;
     QPushButton* okButton = nullptr;
@@ -48,7 +56,7 @@ class SettingsDialog : public QDialog {
     QCheckBox* symbologyCheck(std::int32_t flag) const;
     // The symbology set of the checked boxes.
     std::int32_t symbologySet() const;
-    // What the controls show.
+    // What the controls show; values without a control here are those last set.
     SettingsValues values() const;
     void setValues(const SettingsValues& values);
 
@@ -61,6 +69,8 @@ class SettingsDialog : public QDialog {
   private:
     void buildLayout();
     QWidget* buildSettingsPage();
+    QLayout* buildHandOverRows(QWidget* parent);
+    void showGroupSeparatorTextFor(int choice);
     // Writes or removes the autostart entry when the check box differs from it.
     void applyAutostart();
     // The hotkey with its hint and "Clear", and "Start with the session".
@@ -69,6 +79,8 @@ class SettingsDialog : public QDialog {
 
     SettingsModel& model_;
     AutostartEntry autostart_;
+    // The values last set: those the dialog has no control for go back unchanged.
+    SettingsValues shown_;
 };
 
 }  // namespace vorlinde

@@ -2,15 +2,18 @@
 
 #include <utility>
 
+#include "app/logic/ControlPictures.h"
 #include "core/SymbologyDisplayNames.h"
 
 namespace vorlinde {
 
 BarcodeReport::BarcodeReport(const BarcodeDataArray& results) : resultCount(results.size()) {
     for (const BarcodeData& result : results) {
-        content += result.getText();
+        content += result.getData();
+        shownContent += ControlPictures::visible(result.getData());
         if (resultCount > 1) {
             content += LINE_BREAK;
+            shownContent += LINE_BREAK;
         }
         symbologyList += symbologyName(result.getSymbology());
         symbologyList += ' ';
@@ -22,7 +25,7 @@ std::string BarcodeReport::reportText() const {
     text += " barcode(s) has been read.";
     text += LINE_BREAK;
     text += "Content : ";
-    text += content;
+    text += shownContent;
     text += LINE_BREAK;
     text += "Symbologies : ";
     text += symbologyList;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/BarcodeData.h"
 
@@ -13,15 +14,17 @@ class BarcodeReport {
   public:
     static constexpr std::string_view LINE_BREAK = "\r\n";
 
-    // Texts are taken exactly as the engine returns them, escapes included.
+    // Each result's data, exactly as the symbol holds them (not the engine's escaped text).
     explicit BarcodeReport(const BarcodeDataArray& results);
 
     std::size_t count() const { return resultCount; }
 
-    // One result: its text. Several: each text followed by a line break (CR LF).
+    // One result: its data. Several: each followed by a line break (CR LF). One byte per
+    // character, those above 127 from ISO/IEC 8859-1.
     const std::string& barcodeText() const { return content; }
 
-    // The count and " barcode(s) has been read.", "Content : " and the content, and
+    // For the eye, in UTF-8: the count and " barcode(s) has been read.", "Content : " and
+    // the content with its control characters shown as pictures (ControlPictures), and
     // "Symbologies : " with each result's symbology name followed by a blank; one line
     // break between the three parts.
     std::string reportText() const;
@@ -32,6 +35,7 @@ class BarcodeReport {
   private:
     std::size_t resultCount;
     std::string content;
+    std::string shownContent;
     std::string symbologyList;
 };
 

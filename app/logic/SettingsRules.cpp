@@ -1,6 +1,7 @@
 #include "app/logic/SettingsRules.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/SymbologyTable.h"
 
@@ -11,7 +12,20 @@ bool SettingsRules::loadStartupHelp(SettingsStore& store) {
     return !stored || *stored != 0;
 }
 
+void SettingsRules::loadHandOver(SettingsStore& store, SettingsValues& values) {
+    if (const std::optional<std::int32_t> mode = store.readInteger(GROUP_SEPARATOR)) {
+        values.groupSeparatorMode = GroupSeparatorRule::modeOf(*mode);
+    }
+    if (std::optional<std::string> text = store.readText(GROUP_SEPARATOR_TEXT)) {
+        values.groupSeparatorText = std::move(*text);
+    }
+    if (const std::optional<std::int32_t> fullAscii = store.readInteger(CODE39_FULL_ASCII)) {
+        values.code39FullAscii = *fullAscii != 0;
+    }
+}
+
 void SettingsRules::load(SettingsStore& store, SettingsValues& values) {
+    loadHandOver(store, values);
     const std::optional<std::int32_t> barcodes = store.readInteger(BARCODES);
     if (!barcodes) {
         return;
@@ -41,10 +55,14 @@ void SettingsRules::load(SettingsStore& store, SettingsValues& values) {
 
 std::optional<std::string> SettingsRules::save(SettingsStore& store, const SettingsValues& values,
                                                bool startupHelp) {
-    const bool saved = store.writeText(SHORTCUT, ShortcutText::format(values.shortcut)) &&
-                       store.writeInteger(KEY_DELAY, values.keyDelay) &&
-                       store.writeInteger(BARCODES, values.symbologies) &&
-                       store.writeInteger(STARTUP_HELP, startupHelp ? 1 : 0);
+    const bool saved =
+        store.writeText(SHORTCUT, ShortcutText::format(values.shortcut)) &&
+        store.writeInteger(KEY_DELAY, values.keyDelay) &&
+        store.writeInteger(BARCODES, values.symbologies) &&
+        store.writeInteger(STARTUP_HELP, startupHelp ? 1 : 0) &&
+        store.writeInteger(GROUP_SEPARATOR, static_cast<std::int32_t>(values.groupSeparatorMode)) &&
+        store.writeText(GROUP_SEPARATOR_TEXT, values.groupSeparatorText) &&
+        store.writeInteger(CODE39_FULL_ASCII, values.code39FullAscii ? 1 : 0);
     if (saved) {
         return std::nullopt;
     }

@@ -16,6 +16,9 @@ class SettingsRules {
     static constexpr const char* KEY_DELAY = "KeyDelay";
     static constexpr const char* BARCODES = "Barcodes";
     static constexpr const char* STARTUP_HELP = "StartupHelp";
+    static constexpr const char* GROUP_SEPARATOR = "GroupSeparator";
+    static constexpr const char* GROUP_SEPARATOR_TEXT = "GroupSeparatorText";
+    static constexpr const char* CODE39_FULL_ASCII = "Code39FullAscii";
 
     // The StartupHelp flag: true when stored as non-zero or when it cannot be read.
     static bool loadStartupHelp(SettingsStore& store);
@@ -23,9 +26,13 @@ class SettingsRules {
     // Loads into values, which hold what the dialog shows before loading. "Barcodes",
     // "KeyDelay" and "Shortcut" are read in this order and the first failed read ends the
     // loading: what was read before it stays, the stored symbologies are then ignored.
+    // "GroupSeparator", "GroupSeparatorText" and "Code39FullAscii" are read each on its
+    // own; one that is missing or of the wrong type keeps the value in `values` (settings
+    // saved before they existed have none of them).
     static void load(SettingsStore& store, SettingsValues& values);
 
-    // Writes all four values in a fixed order, stopping at the first failure. Returns the
+    // Writes all values in a fixed order ("Shortcut", "KeyDelay", "Barcodes",
+    // "StartupHelp", then the three above), stopping at the first failure. Returns the
     // message for the user when a write failed.
     static std::optional<std::string> save(SettingsStore& store, const SettingsValues& values,
                                            bool startupHelp);
@@ -34,6 +41,9 @@ class SettingsRules {
     static bool saveStartupHelp(SettingsStore& store, bool startupHelp);
 
     static int clampKeyDelay(std::int64_t milliseconds);
+
+  private:
+    static void loadHandOver(SettingsStore& store, SettingsValues& values);
 };
 
 }  // namespace vorlinde

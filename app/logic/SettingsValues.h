@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
+#include "app/logic/GroupSeparatorRule.h"
 #include "app/logic/ShortcutText.h"
 #include "core/BarcodeData.h"
 
@@ -19,6 +21,11 @@ struct SettingsValues {
     int keyDelay = DEFAULT_KEY_DELAY;
     // The flags of the checked symbology boxes (SymbologyTable's flags).
     std::int32_t symbologies = DEFAULT_SYMBOLOGIES;
+    // What the keystrokes send for a group separator, and the text for Mode::Text.
+    GroupSeparatorRule::Mode groupSeparatorMode = GroupSeparatorRule::Mode::Character;
+    std::string groupSeparatorText;
+    // Code 39 read as full ASCII ("+A" is "a"); off, every Code 39 symbol reads plainly.
+    bool code39FullAscii = true;
 
     bool operator==(const SettingsValues&) const = default;
 };

@@ -64,7 +64,7 @@ bool waitUntil(const std::function<bool()>& condition) {
 BarcodeData result(std::int32_t symbology, const std::string& text) {
     BarcodeData data;
     data.setSymbology(symbology);
-    data.setText(text);
+    data.setData(text);
     return data;
 }
 
@@ -155,8 +155,8 @@ TEST_P(SendIntoTargetTest, TargetReceivesExactlyTheDialogsText) {
 
     EXPECT_TRUE(messages.empty());
     const QString shown = command.resultsDialog().barcodeText;
-    // The engine writes a tilde of the data as "~~"; it is typed as shown.
-    EXPECT_TRUE(shown == "12+34~~(y)Z^%\r\na{x}+Z\r\n" || shown == "a{x}+Z\r\n12+34~~(y)Z^%\r\n")
+    // Exactly the data: a tilde is one tilde, the braces of full-ASCII Code 39 are braces.
+    EXPECT_TRUE(shown == "12+34~(y)Z^%\r\na{x}+Z\r\n" || shown == "a{x}+Z\r\n12+34~(y)Z^%\r\n")
         << shown.toStdString();
     QString expected = shown;
     expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

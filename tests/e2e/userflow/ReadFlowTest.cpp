@@ -19,11 +19,10 @@ namespace {
 using test::ZintEncoder;
 
 // Characters that the keystroke language would take as syntax, and letters that trade
-// places between the US and the German layout. The engine writes a tilde as "~~"; that is
-// what the dialog shows and what arrives. (It reads Code 128's braces as parentheses, so
-// the braces come in a Code 39 symbol in full ASCII.)
-const QString kCode128Data = QStringLiteral("Zy+1^%~(3)");
-const QString kCode128Text = QStringLiteral("Zy+1^%~~(3)");
+// places between the US and the German layout; the dialog shows, the clipboard holds and
+// the target receives exactly the data.
+const QString kCode128Data = QStringLiteral("Z{y|+^%~}()");
+const QString kCode128Text = kCode128Data;
 const QString kCode39Data = QStringLiteral("a{x}+Z");
 const QString kEan13Data = QStringLiteral("400638133393");
 const QString kEan13Text = QStringLiteral("4006381333931");

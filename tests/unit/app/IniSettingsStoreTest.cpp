@@ -90,7 +90,8 @@ TEST_F(IniSettingsStoreTest, LoadingRulesOverTheFile) {
     IniSettingsStore store(path());
     SettingsValues loaded;
     SettingsRules::load(store, loaded);
-    EXPECT_EQ(loaded, (SettingsValues{ShortcutText::CTRL | 'Q', 100, EAN8}));
+    EXPECT_EQ(loaded, (SettingsValues{ShortcutText::CTRL | 'Q', 100, EAN8,
+                                      GroupSeparatorRule::Mode::Character, "", true}));
     EXPECT_FALSE(SettingsRules::loadStartupHelp(store));
 }
 

@@ -5,9 +5,11 @@
 #include <algorithm>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -97,6 +99,35 @@ TEST_F(SettingsDialogTest, LoadsStoredValuesIntoTheControls) {
     EXPECT_TRUE(setup->symbologyCheck(IDENTCODE)->isChecked());
     EXPECT_EQ(setup->symbologySet(), EAN13 + IDENTCODE);
     EXPECT_FALSE(settings->current().startupHelp);
+}
+
+TEST_F(SettingsDialogTest, GroupSeparatorAndCode39ChoicesLoadAndSave) {
+    store.values = {
+        {"GroupSeparator", 2}, {"GroupSeparatorText", std::string("<GS>")}, {"Code39FullAscii", 0}};
+    const auto setup = create();
+    EXPECT_EQ(setup->groupSeparatorChoice->currentIndex(), 2);
+    EXPECT_EQ(setup->groupSeparatorText->text(), "<GS>");
+    EXPECT_TRUE(setup->groupSeparatorText->isEnabled());
+    EXPECT_FALSE(setup->code39FullAsciiCheck->isChecked());
+
+    setup->groupSeparatorChoice->setCurrentIndex(1);
+    EXPECT_FALSE(setup->groupSeparatorText->isEnabled()) << "the text is for \"this text\" only";
+    setup->code39FullAsciiCheck->setChecked(true);
+    setup->okButton->click();
+    EXPECT_EQ(store.readInteger("GroupSeparator"), 1);
+    EXPECT_EQ(store.readText("GroupSeparatorText"), "<GS>") << "kept for the next choice";
+    EXPECT_EQ(store.readInteger("Code39FullAscii"), 1);
+}
+
+TEST_F(SettingsDialogTest, FreshSettingsSendTheCharacterAndReadFullAscii) {
+    const auto setup = create();
+    EXPECT_EQ(setup->groupSeparatorChoice->currentIndex(), 0);
+    EXPECT_FALSE(setup->groupSeparatorText->isEnabled());
+    EXPECT_TRUE(setup->code39FullAsciiCheck->isChecked());
+    setup->okButton->click();
+    EXPECT_EQ(store.readInteger("GroupSeparator"), 0);
+    EXPECT_EQ(store.readText("GroupSeparatorText"), "");
+    EXPECT_EQ(store.readInteger("Code39FullAscii"), 1);
 }
 
 TEST_F(SettingsDialogTest, OkWritesEverythingAndTheCurrentStartupHelp) {

@@ -21,7 +21,19 @@ struct LoadCase {
 };
 
 SettingsValues values(int shortcut, int keyDelay, std::int32_t symbologies) {
-    return SettingsValues{shortcut, keyDelay, symbologies};
+    SettingsValues loaded;
+    loaded.shortcut = shortcut;
+    loaded.keyDelay = keyDelay;
+    loaded.symbologies = symbologies;
+    return loaded;
+}
+
+SettingsValues handOver(GroupSeparatorRule::Mode mode, std::string text, bool fullAscii) {
+    SettingsValues loaded;
+    loaded.groupSeparatorMode = mode;
+    loaded.groupSeparatorText = std::move(text);
+    loaded.code39FullAscii = fullAscii;
+    return loaded;
 }
 
 class SettingsLoading : public testing::TestWithParam<LoadCase> {};
@@ -35,6 +47,9 @@ TEST_P(SettingsLoading, LoadsIntoTheDialogDefaults) {
     EXPECT_EQ(loaded.shortcut, c.expected.shortcut);
     EXPECT_EQ(loaded.keyDelay, c.expected.keyDelay);
     EXPECT_EQ(loaded.symbologies, c.expected.symbologies);
+    EXPECT_EQ(loaded.groupSeparatorMode, c.expected.groupSeparatorMode);
+    EXPECT_EQ(loaded.groupSeparatorText, c.expected.groupSeparatorText);
+    EXPECT_EQ(loaded.code39FullAscii, c.expected.code39FullAscii);
     EXPECT_EQ(SettingsRules::loadStartupHelp(store), c.startupHelp);
     EXPECT_TRUE(store.written.empty()) << "loading never writes";
 }
@@ -115,15 +130,44 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"UnknownShortcutText",
                  {{"Shortcut", std::string("Ctrl+Nothing")}, {"KeyDelay", 300}, {"Barcodes", 1}},
                  values(0, 300, 1),
+                 true},
+        // The hand-over settings are read each on its own, whatever the block above did.
+        LoadCase{"HandOverStored",
+                 {{"GroupSeparator", 2},
+                  {"GroupSeparatorText", std::string("<GS>")},
+                  {"Code39FullAscii", 0}},
+                 handOver(GroupSeparatorRule::Mode::Text, "<GS>", false),
+                 true},
+        LoadCase{"HandOverNothing",
+                 {{"Shortcut", std::string("Ctrl+Q")},
+                  {"KeyDelay", 300},
+                  {"Barcodes", EAN8},
+                  {"GroupSeparator", 1},
+                  {"Code39FullAscii", 7}},
+                 SettingsValues{ShortcutText::CTRL | 'Q', 300, EAN8,
+                                GroupSeparatorRule::Mode::Nothing, "", true},
+                 true},
+        LoadCase{"HandOverUnknownModeAndWrongTypes",
+                 {{"GroupSeparator", 9},
+                  {"GroupSeparatorText", 5},
+                  {"Code39FullAscii", std::string("no")}},
+                 handOver(GroupSeparatorRule::Mode::Character, "", true),
                  true}),
     [](const testing::TestParamInfo<LoadCase>& each) { return each.param.name; });
 
-TEST(SettingsRulesTest, SavesTheFourValuesInOrder) {
+TEST(SettingsRulesTest, SavesTheValuesInOrder) {
     FakeSettingsStore store;
-    const SettingsValues saved = values(ShortcutText::CTRL | ShortcutText::ALT | 'X', 250, 6);
+    SettingsValues saved = values(ShortcutText::CTRL | ShortcutText::ALT | 'X', 250, 6);
+    saved.groupSeparatorMode = GroupSeparatorRule::Mode::Text;
+    saved.groupSeparatorText = "|";
+    saved.code39FullAscii = false;
     EXPECT_EQ(SettingsRules::save(store, saved, false), std::nullopt);
-    EXPECT_EQ(store.written,
-              (std::vector<std::string>{"Shortcut", "KeyDelay", "Barcodes", "StartupHelp"}));
+    EXPECT_EQ(store.written, (std::vector<std::string>{"Shortcut", "KeyDelay", "Barcodes",
+                                                       "StartupHelp", "GroupSeparator",
+                                                       "GroupSeparatorText", "Code39FullAscii"}));
+    EXPECT_EQ(store.readInteger("GroupSeparator"), 2);
+    EXPECT_EQ(store.readText("GroupSeparatorText"), "|");
+    EXPECT_EQ(store.readInteger("Code39FullAscii"), 0);
     EXPECT_EQ(store.readText("Shortcut"), "Ctrl+Alt+X");
     EXPECT_EQ(store.readInteger("KeyDelay"), 250);
     EXPECT_EQ(store.readInteger("Barcodes"), 6);

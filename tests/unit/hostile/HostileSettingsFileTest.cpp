@@ -74,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
                                      "[General]\nShortcut=Ctrl+Q\nKeyDelay=2147483647\n"
                                      "Barcodes=2147483647\nStartupHelp=-2147483648\n",
                                      SettingsValues{ShortcutText::CTRL | 'Q',
-                                                    SettingsValues::MAX_KEY_DELAY, ALL_SYMBOLOGIES},
+                                                    SettingsValues::MAX_KEY_DELAY, ALL_SYMBOLOGIES,
+                                                    GroupSeparatorRule::Mode::Character, "", true},
                                      true},
                     SettingsFileCase{"Oversized", oversizedFile(), SettingsValues{}, true}),
     [](const testing::TestParamInfo<SettingsFileCase>& testInfo) { return testInfo.param.name; });
@@ -82,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(HostileSettingsFile, OkReplacesGarbageWithTheValues) {
     writeFile(binaryGarbage());
     IniSettingsStore store(path());
-    const SettingsValues chosen{ShortcutText::ALT | 'R', 2500, CODE39};
+    const SettingsValues chosen{ShortcutText::ALT | 'R',        2500,      CODE39,
+                                GroupSeparatorRule::Mode::Text, "\x7f|\n", false};
     EXPECT_EQ(SettingsRules::save(store, chosen, false), std::nullopt);
     IniSettingsStore reopened(path());
     SettingsValues loaded;

@@ -10,7 +10,7 @@ namespace {
 BarcodeData result(std::int32_t symbology, const std::string& text) {
     BarcodeData data;
     data.setSymbology(symbology);
-    data.setText(text);
+    data.setData(text);
     return data;
 }
 
@@ -30,9 +30,15 @@ TEST(BarcodeReportTest, SeveralResultsEachEndWithALineBreakInArrayOrder) {
               "Symbologies : Code 3 of 9 Interleaved 2 of 5 ");
 }
 
-TEST(BarcodeReportTest, TextsKeepTheEnginesEscapes) {
-    const BarcodeReport report({result(CODE128, "A~~B~d009")});
-    EXPECT_EQ(report.barcodeText(), "A~~B~d009");
+TEST(BarcodeReportTest, TheContentIsTheDataNotTheEscapedText) {
+    BarcodeData gs1 = result(CODE128,
+                             "10A\x1d"
+                             "21~");
+    gs1.setText("~d20210A~d20221~~");
+    const BarcodeReport report({gs1});
+    EXPECT_EQ(report.barcodeText(),
+              "10A\x1d"
+              "21~");
 }
 
 TEST(BarcodeReportTest, SymbologyNames) {

@@ -146,6 +146,42 @@ TEST_F(ReadSelectionCommandTest, UncheckedSymbologiesAreNotRead) {
     EXPECT_EQ(dialogsShown, 1);
 }
 
+TEST_F(ReadSelectionCommandTest, Code39FullAsciiFollowsTheSetting) {
+    // A plain Code 39 symbol holding "+A", which full ASCII reads as "a".
+    select(screenWith({zintPicture(ZintEncoder::CODE39, "X+AY")}), QRect(0, 0, 800, 600));
+    command.readSelection();
+    EXPECT_EQ(command.resultsDialog().barcodeText, "XaY");
+    Settings plain = settings.current();
+    plain.values.code39FullAscii = false;
+    ASSERT_FALSE(settings.apply(plain));
+    command.readSelection();
+    EXPECT_EQ(command.resultsDialog().barcodeText, "X+AY");
+}
+
+// GS1 data: the dialog shows the group separator's picture, the clipboard gets the
+// character and the keystrokes what the settings say.
+TEST_F(ReadSelectionCommandTest, GroupSeparatorShownCopiedAndTypedAsSet) {
+    Settings separated = settings.current();
+    separated.values.groupSeparatorMode = GroupSeparatorRule::Mode::Text;
+    separated.values.groupSeparatorText = "<GS>";
+    ASSERT_FALSE(settings.apply(separated));
+    std::vector<std::string> typed;
+    ResultsDialog& dialog = command.resultsDialog();
+    dialog.services().typeText = [&typed](const std::string& text) { typed.push_back(text); };
+    dialog.services().sleep = [](int) {};
+    select(screenWith({zintPicture(ZintEncoder::GS1_128, "[10]AB[21]x{")}), QRect(0, 0, 800, 600));
+    command.readSelection();
+    ASSERT_EQ(dialogsShown, 1);
+    EXPECT_EQ(dialog.barcodeText, QStringLiteral("10AB\x1d"
+                                                 "21x{"));
+    EXPECT_EQ(dialog.reportText->toPlainText(),
+              QStringLiteral("1 barcode(s) has been read.\nContent : 10AB\u241d21x{\n"
+                             "Symbologies : CODE 128 "));
+    dialog.applicationList->setCurrentRow(1);
+    dialog.sendKeysButton->click();
+    EXPECT_EQ(typed, std::vector<std::string>{"10AB<GS>21x{"});
+}
+
 TEST_F(ReadSelectionCommandTest, SendingGoesToThePlatformWithTheKeystrokeDelayOfTheSettings) {
     Settings slower = settings.current();
     slower.values.keyDelay = 2500;
@@ -197,9 +233,9 @@ class ResultsDialogTest : public ::testing::Test {
         };
         services.typeText = [this](const std::string& text) { calls.push_back("type " + text); };
         BarcodeData one;
-        one.setText("12+34~{x}");
+        one.setData("12+34~{x}");
         BarcodeData two;
-        two.setText("(Z)");
+        two.setData("(Z)");
         dialog.showReport(BarcodeReport({one, two}), {"Editor", "Terminal"});
         dialog.show();
     }
@@ -245,6 +281,28 @@ TEST_F(ResultsDialogTest, ErrorWhileSendingIsReportedAndTheDialogStays) {
     dialog.sendKeysButton->click();
     EXPECT_EQ(calls, (std::vector<std::string>{"activate Editor", "sleep 250", "error broken"}));
     EXPECT_TRUE(dialog.isVisible());
+}
+
+TEST_F(ResultsDialogTest, GroupSeparatorIsTypedAsTheRuleSays) {
+    BarcodeData gs1;
+    gs1.setData(
+        "01\x1d"
+        "10");
+    dialog.showReport(BarcodeReport({gs1}), {"Editor"});
+    const std::vector<std::pair<GroupSeparatorRule::Mode, std::string>> rules{
+        {GroupSeparatorRule::Mode::Character,
+         "01\x1d"
+         "10"},
+        {GroupSeparatorRule::Mode::Nothing, "0110"},
+        {GroupSeparatorRule::Mode::Text, "01{TAB}10"}};
+    for (const auto& [mode, typed] : rules) {
+        calls.clear();
+        dialog.services().groupSeparatorRule = [mode] { return GroupSeparatorRule(mode, "{TAB}"); };
+        dialog.show();
+        dialog.applicationList->setCurrentRow(0);
+        dialog.sendKeysButton->click();
+        EXPECT_EQ(calls.back(), "type " + typed);
+    }
 }
 
 TEST_F(ResultsDialogTest, CopyPutsTheTextOnTheClipboardAndCloses) {
