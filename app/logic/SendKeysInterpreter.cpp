@@ -168,13 +168,28 @@ void SendKeysInterpreter::holdModifier(bool& held, std::uint8_t code) {
 
 // A character without a key leaves the held modifiers for the next key.
 void SendKeysInterpreter::typeCharacter(char32_t character) {
-    const std::uint16_t key = layout.keyForCharacter(character);
+    const std::uint16_t key = keyForCharacter(character);
     if (key == KeyboardLayout::NO_KEY) {
         showMessage(INVALID_CHARACTER);
         return;
     }
     typeKey(key, 1);
     releaseModifiers();
+}
+
+// No layout has a key for the group separator between GS1 fields. Terminals read Ctrl+] as
+// that character, and keyboard-wedge scanners type it so: the control form of "]" wherever
+// the layout has "]".
+std::uint16_t SendKeysInterpreter::keyForCharacter(char32_t character) {
+    const std::uint16_t key = layout.keyForCharacter(character);
+    if (key != KeyboardLayout::NO_KEY || character != GROUP_SEPARATOR) {
+        return key;
+    }
+    const std::uint16_t bracket = layout.keyForCharacter(GROUP_SEPARATOR_BASE);
+    if (bracket == KeyboardLayout::NO_KEY) {
+        return KeyboardLayout::NO_KEY;
+    }
+    return static_cast<std::uint16_t>(bracket | KeyboardLayout::CTRL);
 }
 
 std::size_t SendKeysInterpreter::typeBraceForm(std::string_view keyString, std::size_t start) {

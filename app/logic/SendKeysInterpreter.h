@@ -17,7 +17,8 @@ namespace vorlinde {
 // the next key, "(" and ")" extend the hold over a group, "~" is Enter, and braces name
 // keys with an optional repeat count ("{LEFT}", "{ENTER 3}", "{a}", "{{}", "{}}").
 // `typeText` types a text exactly as it reads, every character as itself and each line
-// break as one Enter; decoded barcode texts go through it.
+// break as one Enter; decoded barcode texts go through it. The group separator (character
+// 29), which has no key, is typed as Ctrl+].
 //
 // Whichever way a call ends, no modifier key stays pressed.
 class SendKeysInterpreter {
@@ -33,6 +34,9 @@ class SendKeysInterpreter {
     // Longer key strings are refused whole, before any event: with repeat counts of up to
     // 65535 per brace form, a crafted string of a few megabytes would type for days.
     static constexpr std::size_t MAX_KEY_STRING_LENGTH = 65536;
+    static constexpr char32_t GROUP_SEPARATOR = 29;
+    // The character whose key, with Ctrl, types the group separator.
+    static constexpr char32_t GROUP_SEPARATOR_BASE = ']';
 
     struct KeyName {
         std::string_view name;
@@ -65,6 +69,7 @@ class SendKeysInterpreter {
     bool interpretKeyString(std::string_view keyString);
     void holdModifier(bool& held, std::uint8_t code);
     void typeCharacter(char32_t character);
+    std::uint16_t keyForCharacter(char32_t character);
     // Handles the brace form that starts at `start`; returns the index after it, or
     // std::string_view::npos when the brace is never closed.
     std::size_t typeBraceForm(std::string_view keyString, std::size_t start);

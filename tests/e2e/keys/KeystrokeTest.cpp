@@ -107,6 +107,17 @@ TEST_P(KeystrokeTest, TargetReceivesExactlyTheText) {
     }
 }
 
+// The layouts have no key for the group separator between GS1 fields: it is typed as
+// Ctrl+] (on the German layout "]" is AltGr+9), which the window reads as character 29.
+TEST_P(KeystrokeTest, GroupSeparatorArrivesAsItself) {
+    const std::string gs1 =
+        "0109501101530003\x1d"
+        "10AB\x1d"
+        "21x";
+    EXPECT_TRUE(typeText(gs1).empty());
+    expectReceived(gs1);
+}
+
 TEST_P(KeystrokeTest, CapsLockDoesNotChangeTheText) {
     const unsigned int lock = LockMask;
     XkbLockModifiers(display, XkbUseCoreKbd, lock, lock);

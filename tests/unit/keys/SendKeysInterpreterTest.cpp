@@ -183,6 +183,8 @@ class ThirdLevelBracesLayout : public UsKeyboardLayout {
                 return ALTGR | '7';
             case '}':
                 return ALTGR | '0';
+            case ']':
+                return ALTGR | '9';
             case '~':
                 return ALTGR | 0xBB;
             default:
@@ -201,6 +203,10 @@ TEST(SendKeysLayoutTest, BracesAreLookedUpInTheActiveLayout) {
     interpreter.typeText("{~}", false);
     EXPECT_EQ(describe(sink.events),
               describe(events("+AltGr 7 -AltGr +AltGr = -AltGr +AltGr 0 -AltGr")));
+    // The group separator is Ctrl with the layout's "]", here on the third level.
+    sink.events.clear();
+    interpreter.typeText("\x1d", false);
+    EXPECT_EQ(describe(sink.events), describe(events("+Ctrl +AltGr 9 -Ctrl -AltGr")));
 }
 
 struct LiteralCase {
@@ -238,7 +244,17 @@ INSTANTIATE_TEST_SUITE_P(
         LiteralCase{"12\r\n34\r\n", "1 2 Enter 3 4 Enter"},
         LiteralCase{"1\n2\r3", "1 Enter 2 Enter 3"}, LiteralCase{"a\tb", "A Tab B"},
         LiteralCase{"", ""}, LiteralCase{"a\xC3\xA9z", "A Z", {"Invalid KeyName"}},
-        LiteralCase{"a\xE9z", "A Z", {"Invalid KeyName"}}));
+        LiteralCase{"a\xE9z", "A Z", {"Invalid KeyName"}},
+        // The group separator of GS1 data has no key: Ctrl+], as keyboard-wedge scanners
+        // type it. Other control characters without a key are still refused one by one.
+        LiteralCase{"01\x1d"
+                    "10",
+                    "0 1 +Ctrl ] -Ctrl 1 0"},
+        LiteralCase{"\x1d\x1d", "+Ctrl ] -Ctrl +Ctrl ] -Ctrl"},
+        LiteralCase{"a\x1e"
+                    "b",
+                    "A B",
+                    {"Invalid KeyName"}}));
 
 }  // namespace
 }  // namespace vorlinde

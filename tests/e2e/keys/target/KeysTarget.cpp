@@ -3,6 +3,7 @@
 // file named by the second argument, so the test sees exactly what arrived.
 #include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QSaveFile>
 #include <QVBoxLayout>
@@ -18,6 +19,33 @@ void saveText(const QString& path, const QString& text) {
     }
 }
 
+// A text field drops the control characters that keys produce (Ctrl+] is the group
+// separator, as in a terminal); this one keeps those a key event carries as its text, so the
+// test sees them arrive. Line breaks, tabs, Backspace and Escape stay the field's own.
+class ControlCharacterKeeper : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) {
+            return false;
+        }
+        const QString text = static_cast<QKeyEvent*>(event)->text();
+        if (text.size() != 1 || !isKeptControl(text.at(0).unicode())) {
+            return false;
+        }
+        static_cast<QPlainTextEdit*>(watched)->insertPlainText(text);
+        return true;
+    }
+
+  private:
+    static bool isKeptControl(char16_t character) {
+        return character < 0x20 && character != '\r' && character != '\n' && character != '\t' &&
+               character != '\b' && character != 0x1B;
+    }
+};
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -31,6 +59,7 @@ int main(int argc, char* argv[]) {
     window.setWindowTitle(arguments[1]);
     auto* layout = new QVBoxLayout(&window);
     auto* field = new QPlainTextEdit(&window);
+    field->installEventFilter(new ControlCharacterKeeper(field));
     layout->addWidget(field);
     QObject::connect(field, &QPlainTextEdit::textChanged,
                      [field, outputPath] { saveText(outputPath, field->toPlainText()); });
