@@ -40,8 +40,11 @@ class ReadSelectionCommand : public QObject {
     // reading.
     static BarcodeDataArray scanPicture(const QImage& picture, const SettingsValues& settings);
 
-  private:
+    // The window-system ids of Vorlinde's own windows: no place to send to, and never the
+    // window the user came from.
     static std::vector<std::uint64_t> ownWindowIds();
+
+  private:
     void readFrom(const ImageView& view);
 
     MainScreen& mainScreen_;

@@ -77,6 +77,10 @@ void ResultsDialog::showReport(const BarcodeReport& report,
     }
 }
 
+void ResultsDialog::preselectApplication(std::size_t row) {
+    applicationList->setCurrentRow(static_cast<int>(row));
+}
+
 void ResultsDialog::copyToClipboard() {
     QGuiApplication::clipboard()->setText(barcodeText, QClipboard::Clipboard);
     accept();

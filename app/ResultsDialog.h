@@ -60,6 +60,8 @@ class ResultsDialog : public QDialog {
     // Puts a read's report into the memo and barcodeText, and the application titles (in
     // the order given) into the list.
     void showReport(const BarcodeReport& report, const std::vector<std::string>& titles);
+    // Chooses the application of that row of the list, as if the user had clicked it.
+    void preselectApplication(std::size_t row);
 
     // "Copy to clipboard": barcodeText replaces the clipboard's contents; the dialog closes.
     void copyToClipboard();

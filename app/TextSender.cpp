@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "app/logic/RunningApplications.h"
 #include "app/logic/SendKeysInterpreter.h"
 #include "app/logic/TargetWindowActivator.h"
 #include "platform/KeyEventSink.h"
@@ -29,7 +30,30 @@ std::vector<TopLevelWindow> TextSender::topLevelWindows() {
 
 bool TextSender::activateTargetWindow(const std::string& title) {
     WindowList* windows = platform_.windowList();
-    return windows != nullptr && TargetWindowActivator::activateTargetWindow(*windows, title);
+    if (windows == nullptr) {
+        return false;
+    }
+    const std::optional<TopLevelWindow> previous = previousWindow();
+    if (previous && RunningApplications::standsFor(title, *previous)) {
+        return windows->activate(previous->id);
+    }
+    return TargetWindowActivator::activateTargetWindow(*windows, title);
+}
+
+void TextSender::recordPreviousWindow(std::span<const std::uint64_t> ownWindows) {
+    if (WindowList* windows = platform_.windowList()) {
+        previous_.record(*windows, ownWindows);
+    }
+}
+
+std::optional<TopLevelWindow> TextSender::previousWindow() {
+    return previous_.findIn(topLevelWindows());
+}
+
+bool TextSender::activatePreviousWindow() {
+    WindowList* windows = platform_.windowList();
+    const std::optional<TopLevelWindow> previous = previousWindow();
+    return windows != nullptr && previous && windows->activate(previous->id);
 }
 
 void TextSender::typeText(const std::string& text) {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/logic/PreviousWindow.h"
 #include "platform/WindowList.h"
 
 namespace vorlinde {
@@ -13,7 +16,8 @@ class PlatformServices;
 
 // The last step of a read: the other programs' windows, bringing the chosen one to the
 // front and typing the text into it as a hardware scanner would. Where the session offers
-// no window list or no keystrokes, the list is empty and nothing is typed.
+// no window list or no keystrokes, the list is empty and nothing is typed. It keeps the
+// window the user came from when a capture started, the natural target of its text.
 class TextSender {
   public:
     using MessageHandler = std::function<void(std::string_view message)>;
@@ -22,7 +26,16 @@ class TextSender {
     TextSender(PlatformServices& platform, MessageHandler showMessage);
 
     std::vector<TopLevelWindow> topLevelWindows();
+    // The chosen entry of the running applications. When it stands for the window the
+    // user came from, that very window is activated, even if others share its title.
     bool activateTargetWindow(const std::string& title);
+
+    // Called as a capture starts, before Vorlinde's windows take the focus; `ownWindows`
+    // are Vorlinde's shown windows, which are never taken for the user's.
+    void recordPreviousWindow(std::span<const std::uint64_t> ownWindows);
+    // The window recorded last, as the window list shows it now; none when it has gone.
+    std::optional<TopLevelWindow> previousWindow();
+    bool activatePreviousWindow();
     // Types the UTF-8 text literally into the window with the focus, once the user has let
     // go of every key.
     void typeText(const std::string& text);
@@ -30,6 +43,7 @@ class TextSender {
   private:
     PlatformServices& platform_;
     MessageHandler showMessage_;
+    PreviousWindow previous_;
 };
 
 }  // namespace vorlinde

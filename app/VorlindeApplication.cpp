@@ -156,6 +156,9 @@ void VorlindeApplication::captureScreen() {
         return;
     }
     capturing_ = true;
+    if (textSender_) {
+        textSender_->recordPreviousWindow(ReadSelectionCommand::ownWindowIds());
+    }
     if (mainScreen_->isVisible()) {
         mainScreen_->hide();
         QCoreApplication::processEvents();

@@ -41,6 +41,8 @@ class VorlindeApplication : public QObject {
     MainScreen* mainScreen() const { return mainScreen_.get(); }
     SettingsDialog* settingsDialog() const { return settingsDialog_.get(); }
     ReadSelectionCommand* readCommand() const { return readCommand_.get(); }
+    // Where texts go, with the window the user came from at the last capture.
+    TextSender* textSender() const { return textSender_.get(); }
     // The guide while it is open from the tray menu.
     GuideDialog* openGuideDialog() const;
 
@@ -61,7 +63,8 @@ class VorlindeApplication : public QObject {
     void showMainScreen();
     void openSettings();
     void openGuideFromMenu();
-    // The hotkey's press: captures the screen into the main screen and shows it.
+    // The hotkey's press: records the window the user came from, captures the screen into
+    // the main screen and shows it.
     void captureScreen();
     // Another start of the program asked this one to show itself.
     void showRequested();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,10 @@ class WindowList {
     // Restores the window if it is minimised and brings it to the front with the keyboard
     // focus. False when the window has gone or the request failed.
     virtual bool activate(std::uint64_t id) = 0;
+
+    // The application window that has the keyboard focus now; none when no window has it
+    // or the session cannot tell.
+    virtual std::optional<std::uint64_t> activeWindow() { return std::nullopt; }
 };
 
 }  // namespace vorlinde

@@ -49,4 +49,20 @@ std::vector<std::string> RunningApplications::titles(const std::vector<TopLevelW
     return result;
 }
 
+bool RunningApplications::standsFor(const std::string& listedTitle, const TopLevelWindow& window) {
+    return window.visible && !listedTitle.empty() &&
+           shortenedTitle(window.title)
+                   .compare(QString::fromStdString(listedTitle), Qt::CaseInsensitive) == 0;
+}
+
+std::optional<std::size_t> RunningApplications::rowOf(const std::vector<std::string>& titles,
+                                                      const TopLevelWindow& window) {
+    for (std::size_t row = 0; row < titles.size(); ++row) {
+        if (standsFor(titles[row], window)) {
+            return row;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace vorlinde

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,13 @@ class RunningApplications {
     // are this program's own: typing a barcode into them is no send.
     static std::vector<std::string> titles(const std::vector<TopLevelWindow>& windows,
                                            const std::vector<std::uint64_t>& ownIds = {});
+
+    // True when the entry `listedTitle` of the list stands for `window`: the window is
+    // visible and its title, cut as above, is the entry without regard to case.
+    static bool standsFor(const std::string& listedTitle, const TopLevelWindow& window);
+    // The first entry of `titles` that stands for `window`; none when there is none.
+    static std::optional<std::size_t> rowOf(const std::vector<std::string>& titles,
+                                            const TopLevelWindow& window);
 };
 
 }  // namespace vorlinde

@@ -9,6 +9,7 @@ bool FakeWindowList::activate(std::uint64_t id) {
                                     [id](const TopLevelWindow& window) { return window.id == id; });
     if (exists) {
         activated.push_back(id);
+        active = id;
     }
     return exists;
 }

@@ -65,6 +65,51 @@ bool X11WindowList::activate(std::uint64_t id) {
     return windowManagerRunning() ? askWindowManagerToActivate(window) : raiseAndFocus(window);
 }
 
+std::optional<std::uint64_t> X11WindowList::activeWindow() {
+    if (!windowManagerRunning()) {
+        return focusedTopLevelWindow();
+    }
+    X11ErrorTrap trap(display_);
+    const std::vector<unsigned long> active =
+        cardinalProperty(root_, atom("_NET_ACTIVE_WINDOW"), XA_WINDOW);
+    if (active.empty() || active[0] == None || trap.errorOccurred()) {
+        return std::nullopt;
+    }
+    return active[0];
+}
+
+// The focus may sit in a child of an application's window; the top-level window is the
+// root's child above it.
+std::optional<std::uint64_t> X11WindowList::focusedTopLevelWindow() {
+    X11ErrorTrap trap(display_);
+    Window window = None;
+    int revertTo = 0;
+    XGetInputFocus(display_, &window, &revertTo);
+    if (window == None || window == PointerRoot || window == root_) {
+        return std::nullopt;
+    }
+    while (true) {
+        Window rootReturn = 0;
+        Window parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (XQueryTree(display_, window, &rootReturn, &parent, &children, &count) == 0) {
+            return std::nullopt;
+        }
+        if (children != nullptr) {
+            XFree(children);
+        }
+        if (parent == root_ || parent == None) {
+            break;
+        }
+        window = parent;
+    }
+    if (trap.errorOccurred()) {
+        return std::nullopt;
+    }
+    return window;
+}
+
 bool X11WindowList::windowManagerRunning() {
     X11ErrorTrap trap(display_);
     const Atom check = atom("_NET_SUPPORTING_WM_CHECK");

@@ -20,6 +20,9 @@ class X11WindowList : public WindowList {
 
     std::vector<TopLevelWindow> topLevelWindows() override;
     bool activate(std::uint64_t id) override;
+    // With a window manager its _NET_ACTIVE_WINDOW; without one the top-level window that
+    // holds the input focus.
+    std::optional<std::uint64_t> activeWindow() override;
 
     // True when an EWMH window manager runs on the screen.
     bool windowManagerRunning();
@@ -27,6 +30,7 @@ class X11WindowList : public WindowList {
   private:
     std::optional<std::vector<Window>> managedWindows();
     std::vector<Window> rootChildren();
+    std::optional<std::uint64_t> focusedTopLevelWindow();
     std::vector<unsigned long> cardinalProperty(Window window, Atom property, Atom type);
     std::string title(Window window);
     bool isDockOrDesktop(Window window);

@@ -81,6 +81,21 @@ TEST_P(X11WindowListTest, ActivatesByWholeTitleThenByPrefixIgnoringCase) {
     EXPECT_EQ(focused(), beta);
 }
 
+// What a capture records as the window the user came from.
+TEST_P(X11WindowListTest, ActiveWindowIsTheOneLastActivated) {
+    const Window alpha = TestWindows::create(display, "Alpha Window", true);
+    const Window beta = TestWindows::create(display, "Beta Window", true);
+    ASSERT_TRUE(TestWindows::waitUntil([&] { return listed(*windows, "Beta Window"); }));
+    ASSERT_TRUE(windows->activate(alpha));
+    EXPECT_TRUE(TestWindows::waitUntil([&] { return windows->activeWindow() == alpha; }));
+    ASSERT_TRUE(windows->activate(beta));
+    EXPECT_TRUE(TestWindows::waitUntil([&] { return windows->activeWindow() == beta; }));
+    XDestroyWindow(display, beta);
+    XSync(display, False);
+    EXPECT_TRUE(TestWindows::waitUntil([&] { return windows->activeWindow() != beta; }))
+        << "a window that has gone is active no more";
+}
+
 TEST_P(X11WindowListTest, VanishedWindowIsNoError) {
     const Window gone = TestWindows::create(display, "Short-lived", true);
     ASSERT_TRUE(TestWindows::waitUntil([&] { return listed(*windows, "Short-lived"); }));

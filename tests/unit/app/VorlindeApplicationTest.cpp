@@ -16,6 +16,7 @@
 #include "app/ScreenshotHotkey.h"
 #include "app/SettingsDialog.h"
 #include "app/SettingsModel.h"
+#include "app/TextSender.h"
 #include "app/logic/CommandLine.h"
 #include "app/logic/ShortcutText.h"
 #include "platform/fake/FakePlatformServices.h"
@@ -172,6 +173,20 @@ TEST_F(VorlindeApplicationTest, HotkeyHidesAShownMainScreenBeforeCapturing) {
     EXPECT_TRUE(hiddenDuringSleep);
     EXPECT_EQ(screen.captureCount(), 1);
     EXPECT_TRUE(shownMaximised(*app->mainScreen()));
+}
+
+// The window the user came from is recorded as the capture starts; a capture from the
+// shown workspace keeps it.
+TEST_F(VorlindeApplicationTest, CaptureRecordsTheWindowTheUserCameFrom) {
+    platform.windows.windows = {{7, "Editor", true}};
+    platform.windows.active = 7;
+    const auto app = start();
+    hotkey.press(DEFAULT_BINDING.modifiers, DEFAULT_BINDING.keyCode);
+    platform.windows.active = static_cast<std::uint64_t>(app->mainScreen()->winId());
+    platform.windows.windows.push_back({*platform.windows.active, "Vorlinde", true});
+    hotkey.press(DEFAULT_BINDING.modifiers, DEFAULT_BINDING.keyCode);
+    ASSERT_EQ(screen.captureCount(), 2);
+    EXPECT_EQ(app->textSender()->previousWindow(), (TopLevelWindow{7, "Editor", true}));
 }
 
 TEST_F(VorlindeApplicationTest, OtherIdentifierChangesNothing) {

@@ -40,6 +40,24 @@ TEST(RunningApplicationsTest, LongTitlesAreCut) {
     EXPECT_EQ(titles[0], std::string(RunningApplications::TITLE_LENGTH, 'x'));
 }
 
+TEST(RunningApplicationsTest, RowOfAWindowIsTheEntryThatStandsForIt) {
+    const std::vector<TopLevelWindow> windows{{1, "Editor", true},
+                                              {2, "editor", true},
+                                              {3, "Hidden notes", false},
+                                              {4, std::string(300, 'x'), true},
+                                              {5, "calculator", true}};
+    const std::vector<std::string> titles = RunningApplications::titles(windows);
+    ASSERT_EQ(titles.size(), 3u);  // calculator, Editor, xxx...
+    EXPECT_EQ(RunningApplications::rowOf(titles, windows[0]), 1u);
+    // The second editor is listed under the first one's title.
+    EXPECT_EQ(RunningApplications::rowOf(titles, windows[1]), 1u);
+    EXPECT_EQ(RunningApplications::rowOf(titles, windows[2]), std::nullopt);
+    EXPECT_EQ(RunningApplications::rowOf(titles, windows[3]), 2u);
+    EXPECT_EQ(RunningApplications::rowOf(titles, windows[4]), 0u);
+    EXPECT_EQ(RunningApplications::rowOf(titles, {6, "Edit", true}), std::nullopt);
+    EXPECT_FALSE(RunningApplications::standsFor("", {7, "", true}));
+}
+
 class ActivateTargetWindowTest : public ::testing::Test {
   protected:
     FakeWindowList windows{{

@@ -202,6 +202,34 @@ TEST_F(ReadSelectionCommandTest, SendingGoesToThePlatformWithTheKeystrokeDelayOf
     EXPECT_TRUE(errors.empty());
 }
 
+// The window the user came from is chosen in the list; sending goes to that very window,
+// though an earlier one is listed under the same title.
+TEST_F(ReadSelectionCommandTest, WindowActiveBeforeTheCaptureIsPreselectedAndReceives) {
+    platform.windows.active = 2;  // "editor", listed as "Editor"
+    sender.recordPreviousWindow({});
+    command.resultsDialog().services().sleep = [](int) {};
+    select(screenWith({zintPicture(ZintEncoder::CODE128, "ab")}), QRect(0, 0, 800, 600));
+    command.readSelection();
+    ResultsDialog& dialog = command.resultsDialog();
+    ASSERT_NE(dialog.applicationList->currentItem(), nullptr);
+    EXPECT_EQ(dialog.applicationList->currentItem()->text(), "Editor");
+    EXPECT_TRUE(dialog.applicationList->currentItem()->isSelected());
+    dialog.sendKeysButton->click();
+    EXPECT_EQ(platform.windows.activated, std::vector<std::uint64_t>{2});
+    EXPECT_EQ(platform.keys.events.size(), 4U);
+}
+
+TEST_F(ReadSelectionCommandTest, PreviousWindowThatHasGoneLeavesTheChoiceToTheUser) {
+    platform.windows.active = 5;
+    sender.recordPreviousWindow({});
+    platform.windows.windows.pop_back();
+    select(screenWith({zintPicture(ZintEncoder::CODE128, "ab")}), QRect(0, 0, 800, 600));
+    command.readSelection();
+    const ResultsDialog& dialog = command.resultsDialog();
+    EXPECT_TRUE(dialog.applicationList->selectedItems().isEmpty());
+    EXPECT_FALSE(sender.activatePreviousWindow());
+}
+
 TEST_F(ReadSelectionCommandTest, WithoutWindowListOrKeystrokesNothingIsListedOrTyped) {
     platform.windowService = nullptr;
     platform.keyService = nullptr;
