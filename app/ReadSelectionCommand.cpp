@@ -63,7 +63,8 @@ void ReadSelectionCommand::readFrom(const ImageView& view) {
         mainScreen_.dialogs().showMessage(&mainScreen_, QStringLiteral("No barcode found !"));
         return;
     }
-    const std::vector<std::string> titles = RunningApplications::titles(sender_.topLevelWindows(), ownWindowIds());
+    const std::vector<std::string> titles =
+        RunningApplications::titles(sender_.topLevelWindows(), ownWindowIds());
     results_->showReport(BarcodeReport(results), titles);
     if (const std::optional<TopLevelWindow> previous = sender_.previousWindow()) {
         if (const std::optional<std::size_t> row = RunningApplications::rowOf(titles, *previous)) {

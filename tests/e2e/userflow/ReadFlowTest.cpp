@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QListWidget>
 #include <QThread>
 #include <QToolButton>
 #include <algorithm>
@@ -9,7 +10,10 @@
 #include "XSession.h"
 #include "app/MainScreen.h"
 #include "app/PanelAction.h"
+#include "app/ReadSelectionCommand.h"
+#include "app/ResultsDialog.h"
 #include "app/SettingsDialog.h"
+#include "app/VorlindeApplication.h"
 #include "support/ZintEncoder.h"
 #include "support/qt/SymbolPictures.h"
 
@@ -143,6 +147,61 @@ TEST_F(ReadFlowTest, NextCaptureReadsWhatTheUserSelectsInIt) {
     // The user drags at once, without choosing the Select tool again.
     EXPECT_EQ(readAndCopy(symbols.ean13.translated(shown.topLeft()), false), kEan13Text);
 }
+
+// GS1 data with a group separator after the variable-length field (10).
+struct GroupSeparatorCase {
+    const char* name;
+    int choice;  // the entry of "GS1 group separator types"
+    QString text;
+    QString received;
+};
+
+class GroupSeparatorFlowTest : public ReadFlowTest,
+                               public testing::WithParamInterface<GroupSeparatorCase> {};
+
+// The target is the window the user came from: the results dialog has it chosen already.
+TEST_P(GroupSeparatorFlowTest, TheTargetReceivesTheGroupSeparatorAsChosen) {
+    const GroupSeparatorCase& c = GetParam();
+    setKeyboardLayout("us");
+    const QImage gs1 =
+        zint(ZintEncoder::GS1_128, QStringLiteral("[01]09501101530003[10]AB12[21]x7"));
+    const QRect shown = showPicture(gs1, QPoint(40, 40));
+    ASSERT_FALSE(shown.isEmpty());
+    startTarget();
+    workInTarget();
+
+    captureWithHotkey();
+    chooseGroupSeparatorInOptions(c.choice, c.text);
+    selectOnScreen(shown);
+    readSelection();
+    EXPECT_EQ(barcodeText(), QStringLiteral("0109501101530003"
+                                            "10AB12\x1d"
+                                            "21x7"));
+    EXPECT_EQ(onGui<QString>([] {
+                  const QListWidgetItem* chosen =
+                      vorlinde().readCommand()->resultsDialog().applicationList->currentItem();
+                  return chosen != nullptr ? chosen->text() : QString();
+              }),
+              targetTitle())
+        << "the window the user came from is preselected";
+    sendTo(targetTitle());
+    waitUntil([&] { return received() == c.received; });
+    QThread::msleep(300);
+    EXPECT_EQ(received(), c.received);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, GroupSeparatorFlowTest,
+    testing::Values(GroupSeparatorCase{"Character", 0, QString(),
+                                       QStringLiteral("0109501101530003"
+                                                      "10AB12\x1d"
+                                                      "21x7")},
+                    GroupSeparatorCase{"Nothing", 1, QString(),
+                                       QStringLiteral("010950110153000310AB1221x7")},
+                    // Typed as it reads, not as key commands.
+                    GroupSeparatorCase{"Text", 2, QStringLiteral("{TAB}+"),
+                                       QStringLiteral("010950110153000310AB12{TAB}+21x7")}),
+    [](const testing::TestParamInfo<GroupSeparatorCase>& each) { return each.param.name; });
 
 }  // namespace
 }  // namespace vorlinde

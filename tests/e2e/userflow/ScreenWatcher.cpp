@@ -36,6 +36,18 @@ QRect ScreenWatcher::windowWithTitle(const QString& title) {
     return {};
 }
 
+QString ScreenWatcher::activeWindowTitle() {
+    X11ErrorTrap trap(display_);
+    X11WindowList windows(display_);
+    const std::optional<std::uint64_t> active = windows.activeWindow();
+    for (const TopLevelWindow& window : windows.topLevelWindows()) {
+        if (active && window.id == *active) {
+            return QString::fromStdString(window.title);
+        }
+    }
+    return {};
+}
+
 std::optional<QPoint> ScreenWatcher::originOf(unsigned long window) {
     X11ErrorTrap trap(display_);
     int x = 0;

@@ -24,6 +24,8 @@ class ScreenWatcher {
 
     // Where the visible top-level window with exactly this title is; empty when there is none.
     QRect windowWithTitle(const QString& title);
+    // The title of the window the window manager has made active; empty when none is.
+    QString activeWindowTitle();
     // Where the window's top-left corner is on the screen, as the server has placed it.
     std::optional<QPoint> originOf(unsigned long window);
     // Whether the screen shows the picture pixel for pixel in the rectangle.

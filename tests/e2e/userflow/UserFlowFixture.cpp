@@ -2,10 +2,13 @@
 
 #include <stdio.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
@@ -140,6 +143,14 @@ void UserFlowFixture::startTarget() {
     })) << "the target program did not show its window";
 }
 
+void UserFlowFixture::workInTarget() {
+    const QRect window = eyes->windowWithTitle(kTargetTitle);
+    ASSERT_FALSE(window.isEmpty()) << "the target program shows no window";
+    hands->click(window.center());
+    ASSERT_TRUE(waitUntil([this] { return eyes->activeWindowTitle() == kTargetTitle; }))
+        << "the target's window did not become active";
+}
+
 QString UserFlowFixture::targetTitle() {
     return kTargetTitle;
 }
@@ -227,6 +238,39 @@ void UserFlowFixture::checkInOptions(std::int32_t symbology) {
         clickOn(boxWidget);
     }
     ASSERT_TRUE(onGui<bool>([box] { return box()->isChecked(); }));
+    clickOn([]() -> QWidget* { return vorlinde().settingsDialog()->okButton; });
+    ASSERT_TRUE(waitUntil([] {
+        return !onGui<bool>([] { return vorlinde().settingsDialog()->isVisible(); });
+    })) << "\"Ok\" did not close the setup dialog";
+}
+
+void UserFlowFixture::chooseGroupSeparatorInOptions(int choice, const QString& text) {
+    clickOn([]() -> QWidget* { return mainScreen().optionsButton(); });
+    const auto choices = [] { return vorlinde().settingsDialog()->groupSeparatorChoice; };
+    ASSERT_TRUE(waitForWindow([choices]() -> QWidget* { return choices(); }))
+        << "\"Options\" did not open the setup dialog";
+    clickOn([choices]() -> QWidget* { return choices(); });
+    ASSERT_TRUE(waitUntil([choices] {
+        return onGui<bool>([choices] { return choices()->view()->isVisible(); });
+    })) << "the choice did not open its list";
+    const QPoint entry = onGui<QPoint>([choices, choice] {
+        QAbstractItemView* list = choices()->view();
+        const QRect rect = list->visualRect(choices()->model()->index(choice, 0));
+        return list->viewport()->mapToGlobal(rect.center());
+    });
+    hands->click(entry);
+    ASSERT_TRUE(waitUntil([choices, choice] {
+        return onGui<int>([choices] { return choices()->currentIndex(); }) == choice;
+    }));
+    const auto field = []() -> QWidget* { return vorlinde().settingsDialog()->groupSeparatorText; };
+    if (onGui<bool>([field] { return field()->isEnabled(); })) {
+        clickOn(field);
+        hands->pressCombination({"Control_L", "a"});
+        hands->typeText(text);
+        ASSERT_EQ(
+            onGui<QString>([] { return vorlinde().settingsDialog()->groupSeparatorText->text(); }),
+            text);
+    }
     clickOn([]() -> QWidget* { return vorlinde().settingsDialog()->okButton; });
     ASSERT_TRUE(waitUntil([] {
         return !onGui<bool>([] { return vorlinde().settingsDialog()->isVisible(); });

@@ -53,6 +53,9 @@ class UserFlowFixture : public testing::Test {
     // Starts the program that receives keystrokes, with a text field that has the focus.
     void startTarget();
     static QString targetTitle();
+    // Clicks into the target's window, as a user does before scanning into it, and waits
+    // until it is the active window.
+    void workInTarget();
     QString received() const;
 
     // Where on the screen the centre of the widget is; the widget is found on the
@@ -70,6 +73,9 @@ class UserFlowFixture : public testing::Test {
     // Sees to it that the box of the symbology (an engine flag) in the settings dialog,
     // opened by "Options", is checked, and presses "Ok".
     void checkInOptions(std::int32_t symbology);
+    // Chooses in "Options" what the keystrokes send for a group separator (the entry of that
+    // row), types `text` into the field of "this text:" when it is chosen, and presses "Ok".
+    void chooseGroupSeparatorInOptions(int choice, const QString& text);
     // Drags a selection in the workspace around the part of the captured screen, with the
     // "Select" tool (picked first unless told otherwise: a user trusts the tool a new
     // capture starts with).
