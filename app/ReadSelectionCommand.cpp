@@ -63,6 +63,10 @@ void ReadSelectionCommand::readFrom(const ImageView& view) {
         mainScreen_.dialogs().showMessage(&mainScreen_, QStringLiteral("No barcode found !"));
         return;
     }
+    showResults(results);
+}
+
+void ReadSelectionCommand::showResults(const BarcodeDataArray& results) {
     const std::vector<std::string> titles =
         RunningApplications::titles(sender_.topLevelWindows(), ownWindowIds());
     results_->showReport(BarcodeReport(results), titles);

@@ -35,6 +35,9 @@ class ReadSelectionCommand : public QObject {
 
     // The read command, connected to MainScreen::readRequested.
     void readSelection();
+    // Opens the results dialog on results read elsewhere, the window the user came from
+    // preselected.
+    void showResults(const BarcodeDataArray& results);
 
     // The results of the engine over a picture with the settings' symbologies and Code 39
     // reading.

@@ -36,28 +36,46 @@ ScreenshotHotkey::~ScreenshotHotkey() {
 }
 
 bool ScreenshotHotkey::bind(int shortcut) {
-    release();
+    return bindAs(IDENTIFIER, shortcut);
+}
+
+bool ScreenshotHotkey::bindScan(int shortcut) {
+    return bindAs(SCAN_IDENTIFIER, shortcut);
+}
+
+bool ScreenshotHotkey::bindAs(int identifier, int shortcut) {
+    releaseOne(identifier);
     const int keyCode = ShortcutText::keyCode(shortcut);
     if (hotkey_ == nullptr || keyCode == 0) {
         return false;
     }
-    bound_ = hotkey_->registerHotkey(IDENTIFIER, hotkeyModifiers(shortcut), keyCode);
-    if (!bound_) {
+    if (!hotkey_->registerHotkey(identifier, hotkeyModifiers(shortcut), keyCode)) {
         emit registrationFailed(QString::fromStdString(ShortcutText::format(shortcut)));
+        return false;
     }
-    return bound_;
+    bound_.insert(identifier);
+    return true;
 }
 
 void ScreenshotHotkey::release() {
-    if (hotkey_ != nullptr && bound_) {
-        hotkey_->unregisterHotkey(IDENTIFIER);
+    releaseOne(IDENTIFIER);
+    releaseOne(SCAN_IDENTIFIER);
+}
+
+void ScreenshotHotkey::releaseOne(int identifier) {
+    if (hotkey_ != nullptr && bound_.erase(identifier) > 0) {
+        hotkey_->unregisterHotkey(identifier);
     }
-    bound_ = false;
 }
 
 void ScreenshotHotkey::activated(int identifier) {
-    if (identifier == IDENTIFIER && bound_) {
+    if (!bound_.contains(identifier)) {
+        return;
+    }
+    if (identifier == IDENTIFIER) {
         emit pressed();
+    } else if (identifier == SCAN_IDENTIFIER) {
+        emit scanPressed();
     }
 }
 

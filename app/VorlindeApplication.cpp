@@ -1,7 +1,9 @@
 #include "app/VorlindeApplication.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
 #include <QThread>
@@ -10,12 +12,14 @@
 #include "app/GuideDialog.h"
 #include "app/MainScreen.h"
 #include "app/ReadSelectionCommand.h"
+#include "app/ScanAndSendCommand.h"
 #include "app/ScreenshotHotkey.h"
 #include "app/SettingsDialog.h"
 #include "app/SettingsModel.h"
 #include "app/TextSender.h"
 #include "app/logic/SendKeysInterpreter.h"
 #include "platform/PlatformServices.h"
+#include "platform/ScreenCapture.h"
 #include "platform/TrayIcon.h"
 
 namespace vorlinde {
@@ -71,6 +75,7 @@ void VorlindeApplication::start() {
     readCommand_ = std::make_unique<ReadSelectionCommand>(*mainScreen_, *settings_, *textSender_);
     connect(mainScreen_.get(), &MainScreen::readRequested, readCommand_.get(),
             &ReadSelectionCommand::readSelection);
+    createScanCommand();
     bindHotkey();
     tray.setEnabled(true);
 
@@ -85,6 +90,24 @@ void VorlindeApplication::createMainScreen() {
     connect(mainScreen_.get(), &MainScreen::settingsRequested, this,
             [this] { showSettings(*settingsDialog_); });
     connect(mainScreen_.get(), &MainScreen::closed, this, &VorlindeApplication::mainScreenClosed);
+}
+
+void VorlindeApplication::createScanCommand() {
+    scanCommand_ = std::make_unique<ScanAndSendCommand>(*settings_, *textSender_);
+    ScanAndSendCommand::Services& services = scanCommand_->services();
+    services.captureScreen = [this] {
+        ScreenCapture& capture = platform_.screenCapture();
+        const QSize screen = capture.primaryScreenSize();
+        return capture.capture(0, 0, screen.width(), screen.height());
+    };
+    services.chooseAmong = [this](const BarcodeDataArray& results) {
+        readCommand_->showResults(results);
+    };
+    services.tell = [this](const QString& text, TrayIcon::MessageKind kind) { tell(text, kind); };
+    services.copyToClipboard = [](const QString& data) {
+        QGuiApplication::clipboard()->setText(data, QClipboard::Clipboard);
+    };
+    services.sleep = [this](int milliseconds) { sleep(milliseconds); };
 }
 
 void VorlindeApplication::createTrayMenu() {
@@ -108,9 +131,14 @@ void VorlindeApplication::bindHotkey() {
     connect(hotkey_.get(), &ScreenshotHotkey::pressed, this, &VorlindeApplication::captureScreen);
     connect(hotkey_.get(), &ScreenshotHotkey::registrationFailed, this,
             &VorlindeApplication::tellRegistrationFailed);
-    connect(settings_.get(), &SettingsModel::applied, this,
-            [this] { hotkey_->bind(settings_->current().values.shortcut); });
+    connect(hotkey_.get(), &ScreenshotHotkey::scanPressed, this, &VorlindeApplication::scanAndSend);
+    connect(settings_.get(), &SettingsModel::applied, this, &VorlindeApplication::bindHotkeys);
+    bindHotkeys();
+}
+
+void VorlindeApplication::bindHotkeys() {
     hotkey_->bind(settings_->current().values.shortcut);
+    hotkey_->bindScan(settings_->current().values.scanShortcut);
 }
 
 void VorlindeApplication::showMainScreen() {
@@ -177,6 +205,22 @@ void VorlindeApplication::captureScreen() {
     }
 }
 
+void VorlindeApplication::scanAndSend() {
+    if (capturing_ || !scanCommand_) {
+        return;
+    }
+    capturing_ = true;
+    textSender_->recordPreviousWindow(ReadSelectionCommand::ownWindowIds());
+    // Our own windows are no part of the screen the user wants read.
+    if (mainScreen_->isVisible()) {
+        mainScreen_->hide();
+        QCoreApplication::processEvents();
+        sleep(HIDE_DELAY_MILLISECONDS);
+    }
+    scanCommand_->scan();
+    capturing_ = false;
+}
+
 void VorlindeApplication::showRequested() {
     showMainScreen();
 }
@@ -188,6 +232,9 @@ void VorlindeApplication::perform(AppCommand command) {
             break;
         case AppCommand::Capture:
             captureScreen();
+            break;
+        case AppCommand::Scan:
+            scanAndSend();
             break;
         case AppCommand::Quit:
             quit();
@@ -205,12 +252,18 @@ void VorlindeApplication::tellRegistrationFailed(const QString& combination) {
                              "Choose another one in Settings.")
                              .arg(combination);
     qWarning("%s", qPrintable(text));
+    tell(text, TrayIcon::MessageKind::Warning);
+}
+
+void VorlindeApplication::tell(const QString& text, TrayIcon::MessageKind kind) {
     TrayIcon& tray = platform_.trayIcon();
     if (tray.isAvailable()) {
-        tray.showMessage(TITLE, text);
+        tray.showMessage(TITLE, text, kind);
         return;
     }
-    auto* box = new QMessageBox(QMessageBox::Warning, TITLE, text, QMessageBox::Ok);
+    const QMessageBox::Icon icon =
+        kind == TrayIcon::MessageKind::Warning ? QMessageBox::Warning : QMessageBox::Information;
+    auto* box = new QMessageBox(icon, TITLE, text, QMessageBox::Ok);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);
     box->show();

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/logic/CommandLine.h"
+#include "platform/TrayIcon.h"
 
 class QAction;
 class QMenu;
@@ -16,6 +17,7 @@ class GuideDialog;
 class MainScreen;
 class PlatformServices;
 class ReadSelectionCommand;
+class ScanAndSendCommand;
 class ScreenshotHotkey;
 class SettingsDialog;
 class SettingsModel;
@@ -66,6 +68,9 @@ class VorlindeApplication : public QObject {
     // The hotkey's press: records the window the user came from, captures the screen into
     // the main screen and shows it.
     void captureScreen();
+    // "Scan and send": reads the whole screen and types the one barcode into the window the
+    // user came from.
+    void scanAndSend();
     // Another start of the program asked this one to show itself.
     void showRequested();
     // A command of the command line, given to this start or handed over by a later one.
@@ -80,10 +85,14 @@ class VorlindeApplication : public QObject {
 
   private:
     void createMainScreen();
+    void createScanCommand();
     void createTrayMenu();
     void bindHotkey();
+    void bindHotkeys();
     void openGuide();
     void tellRegistrationFailed(const QString& combination);
+    // A message in the tray, or a box that does not wait where there is no tray.
+    void tell(const QString& text, TrayIcon::MessageKind kind);
     void mainScreenClosed();
 
     PlatformServices& platform_;
@@ -95,6 +104,7 @@ class VorlindeApplication : public QObject {
     std::unique_ptr<SettingsDialog> settingsDialog_;
     std::unique_ptr<TextSender> textSender_;
     std::unique_ptr<ReadSelectionCommand> readCommand_;
+    std::unique_ptr<ScanAndSendCommand> scanCommand_;
     std::unique_ptr<ScreenshotHotkey> hotkey_;
 };
 

@@ -18,7 +18,9 @@ class TrayIcon {
     virtual bool isAvailable() const = 0;
     virtual void show() = 0;
     virtual void setContextMenu(QMenu* menu) = 0;
-    virtual void showMessage(const QString& title, const QString& text) = 0;
+    // How a message is marked: news, or something that did not work.
+    enum class MessageKind { Information, Warning };
+    virtual void showMessage(const QString& title, const QString& text, MessageKind kind) = 0;
 
     // While disabled, the icon ignores the mouse.
     void setEnabled(bool enabled) { enabled_ = enabled; }

@@ -14,10 +14,12 @@ struct CommandOption {
 };
 
 // Plain starts hand over as "show", the request older instances understand.
-const std::array<CommandOption, 5> OPTIONS{{
+const std::array<CommandOption, 6> OPTIONS{{
     {AppCommand::Start, nullptr, 0, "show", nullptr},
     {AppCommand::Capture, "--capture", 0, "capture",
      "Capture the screen and show it for selecting a barcode"},
+    {AppCommand::Scan, "--scan", 0, "scan",
+     "Read the whole screen and type the one barcode into the window in front"},
     {AppCommand::Quit, "--quit", 0, "quit", "End the running Vorlinde"},
     {AppCommand::Help, "--help", 'h', nullptr, "Show this help and exit"},
     {AppCommand::Version, "--version", 'v', nullptr, "Show the version and exit"},

@@ -10,7 +10,7 @@ namespace vorlinde {
 // What a start of the program asks for. A plain start sits in the tray; the others are
 // handed to the instance already running, so that a key the user binds in the desktop's
 // own settings (as with other screen tools) reaches it.
-enum class AppCommand { Start, Capture, Quit, Help, Version };
+enum class AppCommand { Start, Capture, Scan, Quit, Help, Version };
 
 // The program's command line and the one-line requests that carry a command to the running
 // instance.

@@ -22,6 +22,9 @@ void SettingsRules::loadHandOver(SettingsStore& store, SettingsValues& values) {
     if (const std::optional<std::int32_t> fullAscii = store.readInteger(CODE39_FULL_ASCII)) {
         values.code39FullAscii = *fullAscii != 0;
     }
+    if (const std::optional<std::string> scan = store.readText(SCAN_SHORTCUT)) {
+        values.scanShortcut = ShortcutText::parse(*scan);
+    }
 }
 
 void SettingsRules::load(SettingsStore& store, SettingsValues& values) {
@@ -62,7 +65,8 @@ std::optional<std::string> SettingsRules::save(SettingsStore& store, const Setti
         store.writeInteger(STARTUP_HELP, startupHelp ? 1 : 0) &&
         store.writeInteger(GROUP_SEPARATOR, static_cast<std::int32_t>(values.groupSeparatorMode)) &&
         store.writeText(GROUP_SEPARATOR_TEXT, values.groupSeparatorText) &&
-        store.writeInteger(CODE39_FULL_ASCII, values.code39FullAscii ? 1 : 0);
+        store.writeInteger(CODE39_FULL_ASCII, values.code39FullAscii ? 1 : 0) &&
+        store.writeText(SCAN_SHORTCUT, ShortcutText::format(values.scanShortcut));
     if (saved) {
         return std::nullopt;
     }

@@ -26,6 +26,8 @@ struct SettingsValues {
     std::string groupSeparatorText;
     // Code 39 read as full ASCII ("+A" is "a"); off, every Code 39 symbol reads plainly.
     bool code39FullAscii = true;
+    // The "Scan and send" hotkey (ShortcutText's encoding); none until the user picks one.
+    int scanShortcut = 0;
 
     bool operator==(const SettingsValues&) const = default;
 };

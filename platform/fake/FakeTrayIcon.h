@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <vector>
 
 #include "platform/TrayIcon.h"
 
@@ -14,11 +15,13 @@ class FakeTrayIcon : public TrayIcon {
     QMenu* menu = nullptr;
     // "title: text" of every message.
     QStringList messages;
+    // How each message was marked.
+    std::vector<MessageKind> kinds;
 
     bool isAvailable() const override { return available; }
     void show() override { shown = true; }
     void setContextMenu(QMenu* contextMenu) override { menu = contextMenu; }
-    void showMessage(const QString& title, const QString& text) override;
+    void showMessage(const QString& title, const QString& text, MessageKind kind) override;
 
     void click() const { leftClicked(); }
 };

@@ -27,8 +27,10 @@ void QtTrayIcon::setContextMenu(QMenu* menu) {
     icon_.setContextMenu(menu);
 }
 
-void QtTrayIcon::showMessage(const QString& title, const QString& text) {
-    icon_.showMessage(title, text, QSystemTrayIcon::Warning);
+void QtTrayIcon::showMessage(const QString& title, const QString& text, MessageKind kind) {
+    icon_.showMessage(
+        title, text,
+        kind == MessageKind::Warning ? QSystemTrayIcon::Warning : QSystemTrayIcon::Information);
 }
 
 }  // namespace vorlinde

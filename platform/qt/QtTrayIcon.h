@@ -15,7 +15,7 @@ class QtTrayIcon : public TrayIcon {
     bool isAvailable() const override;
     void show() override;
     void setContextMenu(QMenu* menu) override;
-    void showMessage(const QString& title, const QString& text) override;
+    void showMessage(const QString& title, const QString& text, MessageKind kind) override;
 
   private:
     QSystemTrayIcon icon_;

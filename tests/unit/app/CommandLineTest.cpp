@@ -21,6 +21,7 @@ TEST(CommandLineTest, ParsesEachCommandAndRefusesTheRest) {
     const ParseCase cases[] = {
         {{}, AppCommand::Start, true},
         {{"--capture"}, AppCommand::Capture, true},
+        {{"--scan"}, AppCommand::Scan, true},
         {{"--quit"}, AppCommand::Quit, true},
         {{"--help"}, AppCommand::Help, true},
         {{"-h"}, AppCommand::Help, true},
@@ -28,6 +29,7 @@ TEST(CommandLineTest, ParsesEachCommandAndRefusesTheRest) {
         {{"-v"}, AppCommand::Version, true},
         // Repeating a command is harmless; two different ones are not.
         {{"--capture", "--capture"}, AppCommand::Capture, true},
+        {{"--scan", "--capture"}, AppCommand::Capture, false},
         {{"--capture", "--quit"}, AppCommand::Quit, false},
         // Help wins over anything beside it, so that a confused user still gets it.
         {{"--bogus", "--help"}, AppCommand::Start, false},
@@ -56,13 +58,14 @@ TEST(CommandLineTest, ErrorNamesTheArgument) {
 TEST(CommandLineTest, HelpListsEveryCommand) {
     const QString help = CommandLine::helpText("vorlinde");
     EXPECT_TRUE(help.startsWith("Usage: vorlinde")) << help.toStdString();
-    for (const char* option : {"--capture", "--quit", "-h, --help", "-v, --version"}) {
+    for (const char* option : {"--capture", "--scan", "--quit", "-h, --help", "-v, --version"}) {
         EXPECT_TRUE(help.contains(option)) << option;
     }
 }
 
 TEST(CommandLineTest, RequestsGoThereAndBack) {
-    for (const AppCommand command : {AppCommand::Start, AppCommand::Capture, AppCommand::Quit}) {
+    for (const AppCommand command :
+         {AppCommand::Start, AppCommand::Capture, AppCommand::Scan, AppCommand::Quit}) {
         const QByteArray request = CommandLine::request(command);
         ASSERT_TRUE(request.endsWith('\n'));
         EXPECT_EQ(CommandLine::fromRequest(request), command) << request.toStdString();

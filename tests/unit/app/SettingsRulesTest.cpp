@@ -36,6 +36,12 @@ SettingsValues handOver(GroupSeparatorRule::Mode mode, std::string text, bool fu
     return loaded;
 }
 
+SettingsValues scanShortcut(int shortcut) {
+    SettingsValues loaded;
+    loaded.scanShortcut = shortcut;
+    return loaded;
+}
+
 class SettingsLoading : public testing::TestWithParam<LoadCase> {};
 
 TEST_P(SettingsLoading, LoadsIntoTheDialogDefaults) {
@@ -147,6 +153,12 @@ INSTANTIATE_TEST_SUITE_P(
                  SettingsValues{ShortcutText::CTRL | 'Q', 300, EAN8,
                                 GroupSeparatorRule::Mode::Nothing, "", true},
                  true},
+        // No "Scan and send" hotkey until one is stored; a wrong type keeps none.
+        LoadCase{"ScanShortcutStored",
+                 {{"ScanShortcut", std::string("Ctrl+Alt+S")}},
+                 scanShortcut(ShortcutText::CTRL | ShortcutText::ALT | 'S'),
+                 true},
+        LoadCase{"ScanShortcutAsNumber", {{"ScanShortcut", 83}}, scanShortcut(0), true},
         LoadCase{"HandOverUnknownModeAndWrongTypes",
                  {{"GroupSeparator", 9},
                   {"GroupSeparatorText", 5},
@@ -161,10 +173,13 @@ TEST(SettingsRulesTest, SavesTheValuesInOrder) {
     saved.groupSeparatorMode = GroupSeparatorRule::Mode::Text;
     saved.groupSeparatorText = "|";
     saved.code39FullAscii = false;
+    saved.scanShortcut = ShortcutText::CTRL | ShortcutText::ALT | 'S';
     EXPECT_EQ(SettingsRules::save(store, saved, false), std::nullopt);
-    EXPECT_EQ(store.written, (std::vector<std::string>{"Shortcut", "KeyDelay", "Barcodes",
-                                                       "StartupHelp", "GroupSeparator",
-                                                       "GroupSeparatorText", "Code39FullAscii"}));
+    EXPECT_EQ(store.written,
+              (std::vector<std::string>{"Shortcut", "KeyDelay", "Barcodes", "StartupHelp",
+                                        "GroupSeparator", "GroupSeparatorText", "Code39FullAscii",
+                                        "ScanShortcut"}));
+    EXPECT_EQ(store.readText("ScanShortcut"), "Ctrl+Alt+S");
     EXPECT_EQ(store.readInteger("GroupSeparator"), 2);
     EXPECT_EQ(store.readText("GroupSeparatorText"), "|");
     EXPECT_EQ(store.readInteger("Code39FullAscii"), 0);

@@ -189,6 +189,19 @@ TEST_F(VorlindeApplicationTest, CaptureRecordsTheWindowTheUserCameFrom) {
     EXPECT_EQ(app->textSender()->previousWindow(), (TopLevelWindow{7, "Editor", true}));
 }
 
+// "Scan and send" from its hotkey or the command line reads the screen as it is: the
+// workspace is neither captured nor shown, and the outcome is said in the tray.
+TEST_F(VorlindeApplicationTest, ScanAndSendReadsTheScreenWithoutTheWorkspace) {
+    store.values["ScanShortcut"] = std::string("Ctrl+Alt+S");
+    const auto app = start();
+    EXPECT_EQ(hotkey.bound.size(), 2U);
+    hotkey.press(Hotkey::MOD_CONTROL | Hotkey::MOD_ALT, 'S');
+    app->perform(AppCommand::Scan);
+    EXPECT_EQ(screen.captureCount(), 2);
+    EXPECT_FALSE(app->mainScreen()->isVisible());
+    EXPECT_EQ(tray.messages, QStringList(2, "Tormvel Vorlinde: No barcode found on the screen."));
+}
+
 TEST_F(VorlindeApplicationTest, OtherIdentifierChangesNothing) {
     const auto app = start();
     hotkey.deliver(ScreenshotHotkey::IDENTIFIER + 1);
