@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "app/HotKeyEdit.h"
+#include "app/HotkeyField.h"
 #include "app/SettingsModel.h"
 #include "app/WindowPlacement.h"
 #include "app/logic/SettingsRules.h"
@@ -103,37 +104,22 @@ QWidget* SettingsDialog::buildSettingsPage() {
 
 QWidget* SettingsDialog::buildBasicGroup(QWidget* page) {
     auto* basic = new QGroupBox(QStringLiteral("Basic configuration"), page);
-    hotkeyEdit = new HotKeyEdit(basic);
-    hotkeyEdit->setAccessibleName(QStringLiteral("Screenshot hotkey"));
-    clearHotkeyButton = new QPushButton(QStringLiteral("Clear"), basic);
-    clearHotkeyButton->setAccessibleName(QStringLiteral("Clear the screenshot hotkey"));
-    // Enter in the dialog means "Ok", never "Clear".
-    clearHotkeyButton->setAutoDefault(false);
-    hotkeyHint = new QLabel(basic);
-    hotkeyHint->setWordWrap(true);
-    hotkeyHint->hide();
-    connect(hotkeyEdit, &HotKeyEdit::hintChanged, this, &SettingsDialog::showHotkeyHint);
-    connect(clearHotkeyButton, &QPushButton::clicked, this, [this] {
-        hotkeyEdit->setShortcut(0);
-        showHotkeyHint({});
-    });
-
-    auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(QStringLiteral("Screenshot hotkey :"), basic));
-    row->addWidget(hotkeyEdit, 1);
-    row->addWidget(clearHotkeyButton);
+    captureHotkey = new HotkeyField(QStringLiteral("Screenshot hotkey :"),
+                                    QStringLiteral("Screenshot hotkey"), basic);
+    hotkeyEdit = captureHotkey->edit;
+    clearHotkeyButton = captureHotkey->clearButton;
+    hotkeyHint = captureHotkey->hint;
+    scanHotkey = new HotkeyField(QStringLiteral("Scan and send hotkey :"),
+                                 QStringLiteral("Scan and send hotkey"), basic);
+    scanHotkey->setToolTip(QStringLiteral(
+        "Reads the whole screen and types the one barcode on it into the window you were in"));
     autostartCheck = new QCheckBox(QStringLiteral("Start with the session"), basic);
     autostartCheck->setToolTip(QStringLiteral("Start Vorlinde in the tray when you log in"));
     auto* layout = new QVBoxLayout(basic);
-    layout->addLayout(row);
-    layout->addWidget(hotkeyHint);
+    layout->addWidget(captureHotkey);
+    layout->addWidget(scanHotkey);
     layout->addWidget(autostartCheck);
     return basic;
-}
-
-void SettingsDialog::showHotkeyHint(const QString& hint) {
-    hotkeyHint->setText(hint);
-    hotkeyHint->setVisible(!hint.isEmpty());
 }
 
 QLayout* SettingsDialog::buildHandOverRows(QWidget* parent) {
@@ -189,7 +175,8 @@ std::int32_t SettingsDialog::symbologySet() const {
 
 SettingsValues SettingsDialog::values() const {
     SettingsValues current = shown_;
-    current.shortcut = hotkeyEdit->shortcut();
+    current.shortcut = captureHotkey->shortcut();
+    current.scanShortcut = scanHotkey->shortcut();
     current.keyDelay = delaySpin->value();
     current.symbologies = symbologySet();
     current.groupSeparatorMode = GroupSeparatorRule::modeOf(groupSeparatorChoice->currentIndex());
@@ -200,8 +187,8 @@ SettingsValues SettingsDialog::values() const {
 
 void SettingsDialog::setValues(const SettingsValues& values) {
     shown_ = values;
-    hotkeyEdit->setShortcut(values.shortcut);
-    showHotkeyHint({});
+    captureHotkey->setShortcut(values.shortcut);
+    scanHotkey->setShortcut(values.scanShortcut);
     delaySpin->setValue(SettingsRules::clampKeyDelay(values.keyDelay));
     for (std::size_t i = 0; i < symbologyChecks.size(); ++i) {
         symbologyChecks[i]->setChecked((values.symbologies & flagOfCheck(i)) != 0);
@@ -217,6 +204,12 @@ void SettingsDialog::setValues(const SettingsValues& values) {
 void SettingsDialog::apply() {
     Settings edited = model_.current();
     edited.values = values();
+    // One combination cannot start two things; the second would fail to register anyway.
+    if (edited.values.scanShortcut != 0 && edited.values.scanShortcut == edited.values.shortcut) {
+        showMessage(this, QStringLiteral("The screenshot hotkey and the \"Scan and send\" hotkey "
+                                         "must differ."));
+        return;
+    }
     const std::optional<std::string> failure = model_.apply(edited);
     if (failure) {
         showMessage(this, QString::fromStdString(*failure));

@@ -19,6 +19,7 @@ class QSpinBox;
 namespace vorlinde {
 
 class HotKeyEdit;
+class HotkeyField;
 class SettingsModel;
 
 // The settings dialog. It shows the settings in effect each time it opens; "Ok" hands the
@@ -30,10 +31,13 @@ class SettingsDialog : public QDialog {
     explicit SettingsDialog(SettingsModel& model, QWidget* parent = nullptr);
     ~SettingsDialog() override;
 
+    // The screenshot hotkey, and that of "Scan and send" (none by default).
+    HotkeyField* captureHotkey = nullptr;
+    HotkeyField* scanHotkey = nullptr;
+    // The screenshot hotkey's parts: its field, "Clear" (no hotkey, for those who start
+    // captures otherwise or not at all), and why a pressed combination was refused.
     HotKeyEdit* hotkeyEdit = nullptr;
-    // Sets no hotkey, for those who start captures otherwise or not at all.
     QPushButton* clearHotkeyButton = nullptr;
-    // Says why a pressed combination was refused; hidden while there is nothing to say.
     QLabel* hotkeyHint = nullptr;
     QSpinBox* delaySpin = nullptr;
     // One per symbology, in the order of SymbologyTable::all().
@@ -73,9 +77,8 @@ class SettingsDialog : public QDialog {
     void showGroupSeparatorTextFor(int choice);
     // Writes or removes the autostart entry when the check box differs from it.
     void applyAutostart();
-    // The hotkey with its hint and "Clear", and "Start with the session".
+    // The hotkeys, and "Start with the session".
     QWidget* buildBasicGroup(QWidget* page);
-    void showHotkeyHint(const QString& hint);
 
     SettingsModel& model_;
     AutostartEntry autostart_;

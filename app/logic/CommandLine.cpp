@@ -19,7 +19,7 @@ const std::array<CommandOption, 6> OPTIONS{{
     {AppCommand::Capture, "--capture", 0, "capture",
      "Capture the screen and show it for selecting a barcode"},
     {AppCommand::Scan, "--scan", 0, "scan",
-     "Read the whole screen and type the one barcode into the window in front"},
+     "Read the whole screen and type its one barcode into the window in front"},
     {AppCommand::Quit, "--quit", 0, "quit", "End the running Vorlinde"},
     {AppCommand::Help, "--help", 'h', nullptr, "Show this help and exit"},
     {AppCommand::Version, "--version", 'v', nullptr, "Show the version and exit"},

@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include "app/HotKeyEdit.h"
+#include "app/HotkeyField.h"
 #include "app/SettingsModel.h"
 #include "platform/fake/FakeSettingsStore.h"
 
@@ -204,6 +205,30 @@ TEST_F(SettingsDialogTest, HotKeyEditRefusesKeysThatTypeAndSaysWhy) {
     QTest::keyClick(setup->hotkeyEdit, Qt::Key_F9);
     EXPECT_EQ(setup->hotkeyEdit->text(), "F9");
     EXPECT_FALSE(setup->hotkeyHint->isVisible()) << "the hint goes once a key is taken";
+}
+
+// "Scan and send" has a hotkey of its own, none by default, under the same rule as the
+// screenshot hotkey; one combination for both is refused and the dialog stays open.
+TEST_F(SettingsDialogTest, ScanAndSendHotkeyIsSavedAndMustDifferFromTheScreenshotHotkey) {
+    const auto setup = create();
+    setup->show();
+    EXPECT_EQ(setup->scanHotkey->edit->text(), "None");
+    QTest::keyClick(setup->scanHotkey->edit, Qt::Key_B, Qt::ControlModifier | Qt::AltModifier);
+    setup->okButton->click();
+    EXPECT_EQ(messages, QStringList{"The screenshot hotkey and the \"Scan and send\" hotkey must "
+                                    "differ."});
+    EXPECT_TRUE(setup->isVisible());
+    EXPECT_TRUE(store.written.empty());
+
+    QTest::keyClick(setup->scanHotkey->edit, Qt::Key_A);
+    EXPECT_TRUE(setup->scanHotkey->hint->isVisible()) << "a key that types is refused";
+    QTest::keyClick(setup->scanHotkey->edit, Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_FALSE(setup->scanHotkey->hint->isVisible());
+    setup->okButton->click();
+    EXPECT_EQ(store.readText("ScanShortcut"), "Ctrl+Alt+S");
+    EXPECT_EQ(settings->current().values.scanShortcut,
+              ShortcutText::CTRL | ShortcutText::ALT | 'S');
+    EXPECT_FALSE(setup->isVisible());
 }
 
 TEST_F(SettingsDialogTest, HotkeyCanBeClearedAndIsSavedAsNone) {
