@@ -17,6 +17,9 @@ int hotkeyModifiers(int shortcut) {
     if (shortcut & ShortcutText::CTRL) {
         modifiers |= Hotkey::MOD_CONTROL;
     }
+    if (shortcut & ShortcutText::SUPER) {
+        modifiers |= Hotkey::MOD_SUPER;
+    }
     return modifiers;
 }
 

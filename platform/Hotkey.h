@@ -13,6 +13,7 @@ class Hotkey {
     static constexpr int MOD_ALT = 1;
     static constexpr int MOD_CONTROL = 2;
     static constexpr int MOD_SHIFT = 4;
+    static constexpr int MOD_SUPER = 8;
 
     virtual ~Hotkey() = default;
 

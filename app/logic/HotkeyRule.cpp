@@ -12,13 +12,14 @@ constexpr int F24 = 135;
 }  // namespace
 
 std::string HotkeyRule::refusal(int shortcut) {
-    if (shortcut == 0 || (shortcut & (ShortcutText::CTRL | ShortcutText::ALT)) != 0 ||
+    constexpr int commandModifiers = ShortcutText::CTRL | ShortcutText::ALT | ShortcutText::SUPER;
+    if (shortcut == 0 || (shortcut & commandModifiers) != 0 ||
         typesNothing(ShortcutText::keyCode(shortcut))) {
         return {};
     }
     return ShortcutText::format(shortcut) +
-           " would be taken from every program. Add Ctrl or Alt, or use a function key or "
-           "Print.";
+           " would be taken from every program. Add Ctrl, Alt or Super, or use a function "
+           "key or Print.";
 }
 
 bool HotkeyRule::typesNothing(int keyCode) {

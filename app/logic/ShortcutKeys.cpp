@@ -34,9 +34,6 @@ bool isKeypadCode(int code) {
 
 int ShortcutKeys::fromQt(QKeyCombination combination) {
     const Qt::KeyboardModifiers modifiers = combination.keyboardModifiers();
-    if (modifiers & Qt::MetaModifier) {
-        return 0;
-    }
     const int code = keyCodeFromQt(combination.key(), modifiers & Qt::KeypadModifier);
     if (code == 0 || ShortcutText::keyName(code).empty()) {
         return 0;
@@ -50,6 +47,9 @@ int ShortcutKeys::fromQt(QKeyCombination combination) {
     }
     if (modifiers & Qt::AltModifier) {
         shortcut |= ShortcutText::ALT;
+    }
+    if (modifiers & Qt::MetaModifier) {
+        shortcut |= ShortcutText::SUPER;
     }
     return shortcut;
 }
@@ -65,6 +65,9 @@ QKeyCombination ShortcutKeys::toQt(int shortcut) {
     }
     if (shortcut & ShortcutText::ALT) {
         modifiers |= Qt::AltModifier;
+    }
+    if (shortcut & ShortcutText::SUPER) {
+        modifiers |= Qt::MetaModifier;
     }
     if (isKeypadCode(code)) {
         modifiers |= Qt::KeypadModifier;

@@ -5,11 +5,11 @@
 namespace vorlinde {
 
 // Translates between Qt's key events and the shortcut number of ShortcutText
-// (virtual-key code plus the Shift, Ctrl and Alt flags).
+// (virtual-key code plus the Shift, Ctrl, Alt and Super flags; Qt calls Super "Meta").
 class ShortcutKeys {
   public:
     // The shortcut for a pressed combination; 0 when the key cannot be a hotkey (a lone
-    // modifier, a key without a name, or the Meta modifier, which the shortcut cannot hold).
+    // modifier or a key without a name).
     static int fromQt(QKeyCombination combination);
 
     // The combination for a shortcut; Qt::Key_unknown when its key has no Qt counterpart.

@@ -49,6 +49,9 @@ int removeModifier(std::string_view& text) {
     if (removePrefix(text, "Alt+")) {
         return ShortcutText::ALT;
     }
+    if (removePrefix(text, "Super+") || removePrefix(text, "Meta+")) {
+        return ShortcutText::SUPER;
+    }
     return 0;
 }
 
@@ -103,6 +106,9 @@ std::string ShortcutText::format(int shortcut) {
     }
     if (shortcut & ALT) {
         text += "Alt+";
+    }
+    if (shortcut & SUPER) {
+        text += "Super+";
     }
     return text + name;
 }

@@ -64,6 +64,10 @@ QString PortalShortcutTrigger::fromKey(int modifiers, int keyCode) {
     if ((modifiers & Hotkey::MOD_SHIFT) != 0) {
         trigger += QStringLiteral("SHIFT+");
     }
+    // The shortcut portal's name for Super; left out, Super+B would be asked for as B alone.
+    if ((modifiers & Hotkey::MOD_SUPER) != 0) {
+        trigger += QStringLiteral("LOGO+");
+    }
     return trigger + key;
 }
 

@@ -63,6 +63,10 @@ unsigned int xModifiers(int modifiers) {
     if (modifiers & Hotkey::MOD_ALT) {
         mask |= Mod1Mask;
     }
+    // Super sits on Mod4 in the keymaps of X.Org's keyboard rules and of the desktops.
+    if (modifiers & Hotkey::MOD_SUPER) {
+        mask |= Mod4Mask;
+    }
     return mask;
 }
 
@@ -266,7 +270,7 @@ void X11Hotkey::dispatch(XEvent& event) {
     if (event.type != KeyPress && event.type != KeyRelease) {
         return;
     }
-    const unsigned int pressed = event.xkey.state & (ShiftMask | ControlMask | Mod1Mask);
+    const unsigned int pressed = event.xkey.state & (ShiftMask | ControlMask | Mod1Mask | Mod4Mask);
     // Copied first: the handler may register or unregister and change the bindings.
     std::vector<int> activated;
     for (auto& [identifier, binding] : bindings_) {

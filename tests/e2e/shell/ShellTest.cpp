@@ -142,6 +142,17 @@ TEST_F(ShellTest, HotkeyFollowsItsLetterToAnotherLayout) {
     EXPECT_TRUE(pressWhenHeld(QStringLiteral("ctrl+z"), XK_z));
 }
 
+// The Super key, where desktops put their own shortcuts and users often want theirs.
+TEST_F(ShellTest, SuperCombinationCaptures) {
+    startDesktop(true);
+    desktop->writeConfig(
+        "[General]\nShortcut=Super+B\nKeyDelay=1000\nBarcodes=255\nStartupHelp=0\n");
+    startVorlinde();
+    ASSERT_TRUE(pressWhenHeld(QStringLiteral("super+b"), XK_b, Mod4Mask));
+    EXPECT_TRUE(mainScreenShownMaximised());
+    EXPECT_TRUE(showsTheCapture());
+}
+
 TEST_F(ShellTest, CombinationHeldElsewhereIsReportedAndTheRestWorks) {
     startDesktop(true);
     desktop->writeConfig("[General]\nStartupHelp=0\n");

@@ -28,6 +28,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Pressed{Qt::CTRL | Qt::ALT | Qt::Key_B, true}, Pressed{Qt::CTRL | Qt::Key_W, true},
         Pressed{Qt::ALT | Qt::Key_1, true}, Pressed{Qt::SHIFT | Qt::CTRL | Qt::Key_F5, true},
+        Pressed{Qt::META | Qt::Key_B, true}, Pressed{Qt::SHIFT | Qt::META | Qt::Key_S, true},
         Pressed{QKeyCombination(Qt::Key_F5), true}, Pressed{QKeyCombination(Qt::Key_F24), true},
         Pressed{QKeyCombination(Qt::Key_Print), true}, Pressed{Qt::SHIFT | Qt::Key_F1, true},
         // Typed as text or editing it: every program would lose the key.
@@ -41,7 +42,7 @@ TEST(HotkeyRuleRefusal, NamesTheKeyAndTheWayOut) {
     EXPECT_EQ(HotkeyRule::refusal(0), "") << "no hotkey at all harms nobody";
     const std::string said = HotkeyRule::refusal('A');
     EXPECT_NE(said.find("A would be taken"), std::string::npos) << said;
-    EXPECT_NE(said.find("Ctrl or Alt"), std::string::npos) << said;
+    EXPECT_NE(said.find("Ctrl, Alt or Super"), std::string::npos) << said;
 }
 
 }  // namespace

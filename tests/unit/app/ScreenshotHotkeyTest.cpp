@@ -29,6 +29,7 @@ TEST_F(ScreenshotHotkeyTest, TranslatesTheModifiers) {
         {ShortcutText::SHIFT | ShortcutText::ALT | 120, {Hotkey::MOD_SHIFT | Hotkey::MOD_ALT, 120}},
         {ShortcutText::SHIFT | ShortcutText::CTRL | ShortcutText::ALT | '5',
          {Hotkey::MOD_SHIFT | Hotkey::MOD_CONTROL | Hotkey::MOD_ALT, '5'}},
+        {ShortcutText::SUPER | 'B', {Hotkey::MOD_SUPER, 'B'}},
     };
     for (const auto& c : cases) {
         EXPECT_TRUE(screenshot.bind(c.shortcut));

@@ -189,6 +189,11 @@ TEST_F(SettingsDialogTest, HotKeyEditTakesPressedCombinations) {
     // A lone modifier leaves the combination as it was.
     QTest::keyClick(setup->hotkeyEdit, Qt::Key_Control, Qt::ControlModifier);
     EXPECT_EQ(setup->hotkeyEdit->shortcut(), ShortcutText::SHIFT | ShortcutText::CTRL | 116);
+    // Qt reports the Super key as Meta.
+    QTest::keyClick(setup->hotkeyEdit, Qt::Key_B, Qt::MetaModifier);
+    EXPECT_EQ(setup->hotkeyEdit->text(), "Super+B");
+    setup->okButton->click();
+    EXPECT_EQ(store.readText("Shortcut"), "Super+B");
 }
 
 // A key that types or edits text would be taken from every program: refused, and said.
@@ -200,7 +205,7 @@ TEST_F(SettingsDialogTest, HotKeyEditRefusesKeysThatTypeAndSaysWhy) {
         QTest::keyClick(setup->hotkeyEdit, typed.key(), typed.keyboardModifiers());
         EXPECT_EQ(setup->hotkeyEdit->text(), "Ctrl+Alt+B") << typed.toCombined();
         EXPECT_TRUE(setup->hotkeyHint->isVisible()) << typed.toCombined();
-        EXPECT_TRUE(setup->hotkeyHint->text().contains("Ctrl or Alt")) << typed.toCombined();
+        EXPECT_TRUE(setup->hotkeyHint->text().contains("Ctrl, Alt or Super")) << typed.toCombined();
     }
     QTest::keyClick(setup->hotkeyEdit, Qt::Key_F9);
     EXPECT_EQ(setup->hotkeyEdit->text(), "F9");

@@ -10,6 +10,7 @@ namespace {
 constexpr int SHIFT = ShortcutText::SHIFT;
 constexpr int CTRL = ShortcutText::CTRL;
 constexpr int ALT = ShortcutText::ALT;
+constexpr int SUPER = ShortcutText::SUPER;
 
 struct StoredText {
     const char* text;
@@ -36,6 +37,11 @@ INSTANTIATE_TEST_SUITE_P(
         StoredText{"ctrl+^alt+SHIFT+pgdn", SHIFT | CTRL | ALT | 34, "Shift+Ctrl+Alt+PgDn"},
         StoredText{"Alt+F24", ALT | 135, "Alt+F24"}, StoredText{"Ctrl+BkSp", CTRL | 8, "Ctrl+BkSp"},
         StoredText{"Ctrl+Space", CTRL | 32, "Ctrl+Space"},
+        // Super lies above the older flags; Qt names it Meta.
+        StoredText{"Super+B", 0x10042, "Super+B"}, StoredText{"meta+F9", SUPER | 120, "Super+F9"},
+        StoredText{"Super+Shift+Alt+Ctrl+Print", SHIFT | CTRL | ALT | SUPER | 44,
+                   "Shift+Ctrl+Alt+Super+Print"},
+        StoredText{"Super+", 0, ""}, StoredText{"Win+B", 0, ""},
         // Keypad digits share their names with the digit keys; the first wins.
         StoredText{"Ctrl+7", CTRL | '7', "Ctrl+7"},
         StoredText{"Shift+KP_Add", SHIFT | 107, "Shift+KP_Add"}, StoredText{"", 0, ""},
@@ -79,9 +85,12 @@ INSTANTIATE_TEST_SUITE_P(
                     QtCombination{Qt::KeypadModifier | Qt::Key_3, 99},
                     QtCombination{Qt::CTRL | Qt::Key_Minus, CTRL | 189},
                     QtCombination{Qt::KeypadModifier | Qt::Key_Minus, 109},
-                    // The shortcut cannot hold Meta, and a lone modifier is no key.
-                    QtCombination{Qt::META | Qt::Key_W, 0},
+                    // Qt's Meta is the Super key.
+                    QtCombination{Qt::META | Qt::Key_W, SUPER | 'W'},
+                    QtCombination{Qt::META | Qt::ALT | Qt::Key_F2, ALT | SUPER | 113},
+                    // A lone modifier is no key.
                     QtCombination{Qt::CTRL | Qt::Key_Control, 0},
+                    QtCombination{Qt::META | Qt::Key_Meta, 0},
                     QtCombination{QKeyCombination(Qt::Key_unknown), 0}));
 
 TEST(ShortcutKeysTest, RoundTripsEveryNamedKey) {
@@ -89,8 +98,10 @@ TEST(ShortcutKeysTest, RoundTripsEveryNamedKey) {
         if (ShortcutText::keyName(code).empty()) {
             continue;
         }
-        const int shortcut = code | CTRL | SHIFT;
-        EXPECT_EQ(ShortcutKeys::fromQt(ShortcutKeys::toQt(shortcut)), shortcut) << code;
+        for (const int modifiers : {CTRL | SHIFT, ALT | SUPER}) {
+            const int shortcut = code | modifiers;
+            EXPECT_EQ(ShortcutKeys::fromQt(ShortcutKeys::toQt(shortcut)), shortcut) << code;
+        }
     }
 }
 

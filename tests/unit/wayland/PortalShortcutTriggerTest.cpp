@@ -23,6 +23,7 @@ TEST_P(PortalShortcutTriggerTest, NamesModifiersAndKey) {
 constexpr int CTRL = Hotkey::MOD_CONTROL;
 constexpr int ALT = Hotkey::MOD_ALT;
 constexpr int SHIFT = Hotkey::MOD_SHIFT;
+constexpr int SUPER = Hotkey::MOD_SUPER;
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, PortalShortcutTriggerTest,
@@ -33,6 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
         TriggerCase{ALT, 135, "ALT+F24"}, TriggerCase{CTRL, 96, "CTRL+KP_0"},
         TriggerCase{CTRL, 105, "CTRL+KP_9"}, TriggerCase{CTRL, 13, "CTRL+Return"},
         TriggerCase{SHIFT, 44, "SHIFT+Print"}, TriggerCase{CTRL, 222, "CTRL+apostrophe"},
+        TriggerCase{SUPER, 'B', "LOGO+b"}, TriggerCase{CTRL | SUPER, 120, "CTRL+LOGO+F9"},
         // Keys with no name: nothing to ask the portal for.
         TriggerCase{CTRL, 0, ""}, TriggerCase{CTRL, 136, ""}, TriggerCase{CTRL, 255, ""},
         TriggerCase{CTRL, 108, ""}));
