@@ -31,6 +31,7 @@ ImageView::ImageView(QWidget* parent)
     setResizeAnchor(AnchorViewCenter);
     setViewportUpdateMode(SmartViewportUpdate);
     applyModes();
+    applyZoom();
 }
 
 ImageView::~ImageView() {
@@ -69,12 +70,25 @@ double ImageView::zoom() const {
 
 void ImageView::setZoom(double percent) {
     if (zoom_.set(percent)) {
-        setTransform(QTransform::fromScale(percent / 100.0, percent / 100.0));
+        applyZoom();
     }
 }
 
 void ImageView::fit() {
-    setZoom(Zoom::fitting(picture().size(), viewport()->size()));
+    const QSizeF devicePixels = QSizeF(viewport()->size()) * devicePixelRatioF();
+    setZoom(Zoom::fitting(picture().size(), devicePixels.toSize()));
+}
+
+void ImageView::applyZoom() {
+    // The view works in device-independent pixels: at a scale factor of 2 each of them
+    // covers two device pixels, so the capture is drawn at half its size to keep one of
+    // its pixels per device pixel. Mouse positions map back to capture pixels through the
+    // same transform.
+    const double scale = zoom_.percent() / 100.0 / devicePixelRatioF();
+    const QTransform zoomed = QTransform::fromScale(scale, scale);
+    if (transform() != zoomed) {
+        setTransform(zoomed);
+    }
 }
 
 ImageView::MouseMode ImageView::mouseMode() const {
@@ -312,6 +326,11 @@ void ImageView::mouseReleaseEvent(QMouseEvent* event) {
         QGraphicsView::mouseReleaseEvent(event);
     }
     emit clicked();
+}
+
+void ImageView::showEvent(QShowEvent* event) {
+    applyZoom();
+    QGraphicsView::showEvent(event);
 }
 
 void ImageView::drawForeground(QPainter* painter, const QRectF&) {

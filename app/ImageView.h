@@ -19,6 +19,8 @@ class ImageViewPicture;
 // The picture view of the capture workspace: a raster picture with a zoom, a rectangular
 // selection in picture coordinates and a layer of annotations drawn over the picture.
 // Scene coordinates are picture coordinates: pixel (x, y) covers [x, x+1) x [y, y+1).
+// The picture is a capture in the screen's device pixels, so at 100 % one of its pixels
+// covers one device pixel whatever the desktop's scale factor.
 class ImageView : public QGraphicsView {
     Q_OBJECT
 
@@ -42,8 +44,8 @@ class ImageView : public QGraphicsView {
     // A picture of the given size filled with the background colour.
     void resizePicture(QSize size);
 
-    // Zoom in percent, 100 showing one screen pixel per picture pixel. Values of 0 or below
-    // are ignored; an unchanged value does nothing.
+    // Zoom in percent, 100 showing one device pixel of the screen per picture pixel. Values
+    // of 0 or below are ignored; an unchanged value does nothing.
     double zoom() const;
     void setZoom(double percent);
     // The zoom at which the whole picture fits the view.
@@ -106,10 +108,14 @@ class ImageView : public QGraphicsView {
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void drawForeground(QPainter* painter, const QRectF& rect) override;
+    // The window may have moved to a screen of another scale factor.
+    void showEvent(QShowEvent* event) override;
 
   private:
     std::unique_ptr<Annotation> createAnnotation(QPointF start) const;
     void pictureChanged();
+    // The view's transform for the zoom at the current device-pixel ratio.
+    void applyZoom();
     void applyModes();
     QRect selectionBetween(QPointF from, QPointF to) const;
     bool isDrag(QPoint release) const;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QScreen>
 #include <QTest>
 #include <memory>
 
@@ -20,6 +21,24 @@ class CaptureTest : public testing::Test {
     void SetUp() override {
         ASSERT_NE(QGuiApplication::primaryScreen(), nullptr);
         screen = std::make_unique<MainScreen>(capture);
+    }
+
+    // The workspace after a capture, shown and laid out.
+    void showTheCapture() {
+        screen->capturePrimaryScreen();
+        screen->showMaximisedInFront();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
+        QApplication::processEvents();
+    }
+
+    // The part of the screen, in device pixels, where the view shows the picture.
+    QRect pictureOnTheScreen() const {
+        const ImageView& view = *screen->imageView();
+        const double ratio = view.devicePixelRatioF();
+        const QPoint origin = view.viewport()->mapToGlobal(QPoint(0, 0));
+        const QRectF logical(QPointF(origin), QSizeF(view.viewport()->size()));
+        const QRect device = QRectF(logical.topLeft() * ratio, logical.size() * ratio).toRect();
+        return device.intersected(QRect(QPoint(0, 0), ScreenSize));
     }
 
     QtScreenCapture capture;
@@ -59,6 +78,51 @@ TEST_F(CaptureTest, AHiddenMainScreenIsNotInTheNextCapture) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
 
     EXPECT_EQ(screen->imageView()->picture(), shown);
+}
+
+// At a scale factor of 2 the workspace opened magnified twice and blurred. Read back from
+// the X server, what the view shows is the capture itself, one pixel to one device pixel.
+TEST_F(CaptureTest, TheWorkspaceShowsTheCaptureOnePixelToOneScreenPixel) {
+    ASSERT_NO_FATAL_FAILURE(showTheCapture());
+    const ImageView& view = *screen->imageView();
+    const QPointF firstShown = view.mapToScene(QPoint(0, 0));
+    const QPoint first = firstShown.toPoint();
+    ASSERT_EQ(QPointF(first), firstShown) << "the view starts between two picture pixels";
+    const QRect onScreen = pictureOnTheScreen();
+    ASSERT_GT(onScreen.width(), 100);
+    ASSERT_GT(onScreen.height(), 100);
+
+    const QImage expected = shown.copy(QRect(first, onScreen.size()));
+    QImage showing;
+    // The server shows the window's pixels once the application has painted and flushed.
+    for (int attempt = 0; attempt < 50 && showing != expected; ++attempt) {
+        QTest::qWait(100);
+        showing = capture.capture(0, 0, ScreenSize.width(), ScreenSize.height())
+                      .copy(onScreen)
+                      .convertToFormat(QImage::Format_RGB32);
+    }
+    EXPECT_TRUE(showing == expected)
+        << "scale factor " << view.devicePixelRatioF() << ", shown from " << first.x() << ","
+        << first.y() << " at " << onScreen.x() << "," << onScreen.y();
+}
+
+// A drag over the view selects the capture pixels under the pointer, whatever the scale
+// factor, and a read takes exactly those pixels.
+TEST_F(CaptureTest, ASelectionTakesTheCapturePixelsUnderThePointer) {
+    ASSERT_NO_FATAL_FAILURE(showTheCapture());
+    ImageView& view = *screen->imageView();
+    const double ratio = view.devicePixelRatioF();
+    const QPoint first = view.mapToScene(QPoint(0, 0)).toPoint();
+    const QPoint from(10, 12);
+    const QPoint to(70, 45);
+    QTest::mousePress(view.viewport(), Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(view.viewport(), to);
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, Qt::NoModifier, to);
+
+    const QRect expected(first + QPointF(QPointF(from) * ratio).toPoint(),
+                         first + QPointF(QPointF(to) * ratio).toPoint());
+    EXPECT_EQ(view.selection(), expected) << "scale factor " << ratio;
+    EXPECT_EQ(view.copySelection(), shown.copy(expected).convertToFormat(QImage::Format_RGB888));
 }
 
 }  // namespace
