@@ -40,6 +40,8 @@ QPlainTextEdit* textBox(std::initializer_list<const char*> lines) {
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setStyleSheet(QStringLiteral("background: white"));
+    // Read aloud before the text: its first line says what it is about.
+    box->setAccessibleName(QString::fromUtf8(*lines.begin()));
     const int lineCount = static_cast<int>(lines.size());
     box->setFixedHeight(box->fontMetrics().lineSpacing() * lineCount + 12);
     // Lines do not wrap and there is no scroll bar: a box narrower than its longest line
@@ -106,19 +108,17 @@ QWidget* page(const QString& heading, std::initializer_list<QLayout*> rows) {
 
 QWidget* firstStartPage() {
     auto* text1 = textBox({
-        "After the successful installation of Vorlinde, the barcode icon will appear in the "
-        "tray ",
-        "of your desktop. You may right-click the icon to open the tray pop-up menu. By "
-        "clicking the icon you may ",
-        "open the main screen.",
+        "Once Vorlinde runs, its barcode icon appears in the tray of your desktop.",
+        "Click the icon to open the main screen; right-click it to open its menu.",
     });
     auto* tip =
         label(QStringLiteral("Tip: The default hotkey is Ctrl+Alt+B"), QStringLiteral("red"));
-    auto* text2 = textBox({"There are three main functions in pop-up menu :"});
+    auto* text2 = textBox({"The menu has four entries:"});
     auto* text3 = textBox({
-        "Restore main screen - opens the main menu",
+        "Restore main screen - opens the main screen",
         "Settings - opens the setup window",
         "Quick start - opens this window",
+        "Quit - ends Vorlinde",
     });
     auto* texts = new QVBoxLayout;
     texts->addWidget(text2);
@@ -135,22 +135,20 @@ QWidget* firstStartPage() {
 
 QWidget* setupPage() {
     auto* text1 = textBox({
-        "There are several different parameters, that has to be set.",
+        "Basic configuration:",
         "",
-        "Screenshot hotkey - is a system-wide shortcut that can be used to take the screenshot. "
-        "If you want to ",
-        "change the default hotkey, just click on the edit box and press the desired combination",
-        "",
+        "Screenshot hotkey - the key combination that captures the screen, in every program.",
+        "To change it, click the field and press the new combination: one with Ctrl, Alt",
+        "or Super, or a function key or Print alone. \"Clear\" leaves Vorlinde without one.",
     });
     auto* text2 = textBox({
-        "Barcode reader :",
+        "Barcode reader:",
         "",
-        "Keystroke simulator delay - the delay that will Vorlinde ",
-        "wait before sending keystrokes to desired application ",
-        "(see Tip4).",
+        "Keystroke simulator delay - how long Vorlinde waits",
+        "before it types into the chosen application (see Tip4).",
         "",
-        "Symbologies - you may omit non-standard barcodes to ",
-        "speed-up the performance",
+        "Symbologies - untick the kinds of barcode you never",
+        "read to make reading faster.",
     });
     return page(
         QStringLiteral("Setup parameters"),
@@ -160,23 +158,16 @@ QWidget* setupPage() {
 QWidget* mainScreenPage() {
     const QString darkBlue = QStringLiteral("navy");
     auto* text1 = textBox({
-        "By pressing [a] button, you will save the current screenshot desired image format,while "
-        "by pressing the [b] ",
-        "button, you may print the image.",
-        "The [c] and [d] buttons are used to zoom the screenshot. [e] button can be used to select "
-        "annotations.",
-        "By pressing [f] button, you will enable the \"select mode\", that can used for barcode "
-        "reader and cropping. ",
-        "[g] button crops the image to current selection. [h] button starts the barcode reader on "
-        "current selection. ",
-        "[i] button opens brightness/contrast property window.",
+        "The [a] button saves the capture in the image format you choose; [b] prints it.",
+        "The [c] and [d] buttons zoom the capture. The [e] button selects annotations.",
+        "The [f] button turns on the select mode, in which you select the part to read or crop.",
+        "The [g] button crops the image to the selection; [h] reads the barcodes in it.",
+        "The [i] button opens the brightness, contrast and saturation settings.",
     });
     auto* text2 = textBox({
-        "With [a] and [b] buttons you may rotate the image, [c] and [d] are used to zoom image and "
-        "[e] buttons to ",
-        "create annotations. You may create as many annotations as you want, however the cropping "
-        "is disabled ",
-        "then.",
+        "The [a] and [b] buttons rotate the image, [c] and [d] zoom it, and the [e] buttons",
+        "create annotations. You may create as many annotations as you want; cropping is",
+        "turned off while there are any.",
     });
     return page(
         QStringLiteral("Main screen explanation"),
@@ -188,18 +179,16 @@ QWidget* mainScreenPage() {
 
 QWidget* readerPage() {
     auto* text1 = textBox({
-        "1. Use the select tool to select the whole(!) barcode. ",
-        "Please keep in mind, that the barcode should be large ",
-        "enough before reading (zoom in the barcode in the ",
-        "original application before taking the screenshot).",
+        "1. With the select tool, select the whole barcode.",
+        "The barcode should be large enough on the screen:",
+        "zoom in on it in its own application before you",
+        "capture the screen.",
     });
     auto* text2 = textBox({
-        "2. Click the barcode reader icon. A new window will ",
-        "pop-up with barcode information. You may want to ",
-        "copy the barcode to clipboard, or to simulate ",
-        "keyboard keystrokes (as common hardware barcode ",
-        "readers do), and send the strokes to desired ",
-        "application.",
+        "2. Click the barcode reader icon. A window opens",
+        "with what was read. Copy the text to the clipboard,",
+        "or have Vorlinde type it into the application you",
+        "choose, as a hardware barcode reader would.",
     });
     return page(QStringLiteral("How to operate virtual barcode reader"),
                 {sideBySide({text1, picture(QStringLiteral(":/guide/select.png"))}),

@@ -30,6 +30,8 @@ ImageView::ImageView(QWidget* parent)
     setTransformationAnchor(AnchorViewCenter);
     setResizeAnchor(AnchorViewCenter);
     setViewportUpdateMode(SmartViewportUpdate);
+    setAccessibleName(QStringLiteral("Captured screen"));
+    setAccessibleDescription(QStringLiteral("Drag across a barcode to select it for reading"));
     applyModes();
     applyZoom();
 }

@@ -12,6 +12,7 @@
 #include "app/SettingsModel.h"
 #include "app/logic/HelpPages.h"
 #include "platform/fake/FakeSettingsStore.h"
+#include "support/qt/AccessibleNames.h"
 
 namespace vorlinde {
 namespace {
@@ -63,7 +64,7 @@ TEST_F(GuideDialogTest, FourPagesWithTheirCaptions) {
     EXPECT_TRUE(guide->closeButton->isDefault());
 }
 
-TEST_F(GuideDialogTest, TextsKeepTheirLinesAndTrailingBlanks) {
+TEST_F(GuideDialogTest, TextsKeepTheirLines) {
     const auto guide = create();
     QStringList texts;
     for (const QPlainTextEdit* box : guide->findChildren<QPlainTextEdit*>()) {
@@ -71,11 +72,11 @@ TEST_F(GuideDialogTest, TextsKeepTheirLinesAndTrailingBlanks) {
         EXPECT_TRUE(box->isReadOnly());
     }
     EXPECT_TRUE(
-        texts.contains("Barcode reader :\n\nKeystroke simulator delay - the delay that "
-                       "will Vorlinde \nwait before sending keystrokes to desired "
-                       "application \n(see Tip4).\n\nSymbologies - you may omit "
-                       "non-standard barcodes to \nspeed-up the performance"));
-    EXPECT_TRUE(texts.contains("There are three main functions in pop-up menu :"));
+        texts.contains("Barcode reader:\n\nKeystroke simulator delay - how long Vorlinde "
+                       "waits\nbefore it types into the chosen application (see "
+                       "Tip4).\n\nSymbologies - untick the kinds of barcode you "
+                       "never\nread to make reading faster."));
+    EXPECT_TRUE(texts.contains("The menu has four entries:"));
 }
 
 // The boxes neither wrap nor scroll: a line wider than its box was cut off (pages 2 and 4).
@@ -96,6 +97,11 @@ TEST_F(GuideDialogTest, EveryLineFitsItsBoxOnEveryPage) {
     }
 }
 
+TEST_F(GuideDialogTest, EveryControlIsNamedToAssistiveTechnologies) {
+    const auto guide = create();
+    EXPECT_EQ(test::AccessibleNames::unnamedControls(*guide), QStringList());
+}
+
 TEST_F(GuideDialogTest, TextsReadCorrectlyForThisDesktop) {
     const auto guide = create();
     QString all;
@@ -105,11 +111,12 @@ TEST_F(GuideDialogTest, TextsReadCorrectlyForThisDesktop) {
     for (const QLabel* label : guide->findChildren<QLabel*>()) {
         all += label->text();
     }
-    for (const char* wrong :
-         {"sucess", "enought", "miliseconds", "applicaion", "Windows", "CTRL+W"}) {
+    for (const char* wrong : {"sucess", "enought", "miliseconds", "applicaion", "Windows", "CTRL+W",
+                              "has to be set", "will Vorlinde wait", "format,while"}) {
         EXPECT_FALSE(all.contains(QString::fromLatin1(wrong), Qt::CaseInsensitive)) << wrong;
     }
     EXPECT_TRUE(all.contains("Ctrl+Alt+B"));
+    EXPECT_TRUE(all.contains("Quit - ends Vorlinde")) << "the tray menu's way out is described";
 }
 
 TEST_F(GuideDialogTest, PagesThroughAndStopsAtTheEnds) {

@@ -20,6 +20,7 @@
 #include "app/HotkeyField.h"
 #include "app/SettingsModel.h"
 #include "platform/fake/FakeSettingsStore.h"
+#include "support/qt/AccessibleNames.h"
 
 namespace vorlinde {
 namespace {
@@ -234,6 +235,11 @@ TEST_F(SettingsDialogTest, ScanAndSendHotkeyIsSavedAndMustDifferFromTheScreensho
     EXPECT_EQ(settings->current().values.scanShortcut,
               ShortcutText::CTRL | ShortcutText::ALT | 'S');
     EXPECT_FALSE(setup->isVisible());
+}
+
+TEST_F(SettingsDialogTest, EveryControlIsNamedToAssistiveTechnologies) {
+    const auto setup = create();
+    EXPECT_EQ(test::AccessibleNames::unnamedControls(*setup), QStringList());
 }
 
 TEST_F(SettingsDialogTest, HotkeyCanBeClearedAndIsSavedAsNone) {

@@ -28,6 +28,7 @@
 #include "app/Annotation.h"
 #include "app/ImageView.h"
 #include "app/TextAnnotation.h"
+#include "support/qt/AccessibleNames.h"
 
 namespace vorlinde {
 namespace {
@@ -58,24 +59,8 @@ TEST_F(MainScreenTest, WorkspaceAndItsControlsAreNamedToAssistiveTechnologies) {
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->role(), QAccessible::Window);
     EXPECT_EQ(window->text(QAccessible::Name), QStringLiteral("Vorlinde workspace"));
-    QList<QWidget*> controls;
-    for (QAbstractButton* button : screen->findChildren<QAbstractButton*>()) {
-        controls << button;
-    }
-    for (QAbstractSlider* slider : screen->adjustImageDialog().findChildren<QAbstractSlider*>()) {
-        controls << slider;
-    }
-    for (QAbstractButton* button : screen->adjustImageDialog().findChildren<QAbstractButton*>()) {
-        controls << button;
-    }
-    ASSERT_FALSE(controls.isEmpty());
-    for (QWidget* control : controls) {
-        QAccessibleInterface* named = QAccessible::queryAccessibleInterface(control);
-        ASSERT_NE(named, nullptr);
-        const QString name = named->text(QAccessible::Name);
-        EXPECT_FALSE(name.isEmpty()) << control->objectName().toStdString();
-        EXPECT_NE(name, QStringLiteral(">")) << "a symbol says nothing when read aloud";
-    }
+    EXPECT_EQ(test::AccessibleNames::unnamedControls(*screen), QStringList());
+    EXPECT_EQ(test::AccessibleNames::unnamedControls(screen->adjustImageDialog()), QStringList());
 }
 
 TEST_F(MainScreenTest, StatusLabelShowsTheProgramVersion) {
