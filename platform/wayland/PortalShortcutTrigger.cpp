@@ -14,7 +14,7 @@ constexpr int FIRST_FUNCTION_KEY = 112;
 constexpr int LAST_FUNCTION_KEY = 135;
 
 // Virtual-key codes outside the letter, digit and function-key ranges.
-constexpr std::array<std::pair<int, const char*>, 38> kKeyNames{{
+constexpr std::array<std::pair<int, const char*>, 38> KEY_NAMES{{
     {3, "Cancel"},        {8, "BackSpace"},     {9, "Tab"},           {12, "Clear"},
     {13, "Return"},       {19, "Pause"},        {27, "Escape"},       {32, "space"},
     {33, "Prior"},        {34, "Next"},         {35, "End"},          {36, "Home"},
@@ -44,9 +44,9 @@ QString PortalShortcutTrigger::keyName(int keyCode) {
         return QStringLiteral("F%1").arg(keyCode - FIRST_FUNCTION_KEY + 1);
     }
     const auto known =
-        std::find_if(kKeyNames.begin(), kKeyNames.end(),
+        std::find_if(KEY_NAMES.begin(), KEY_NAMES.end(),
                      [keyCode](const auto& entry) { return entry.first == keyCode; });
-    return known == kKeyNames.end() ? QString() : QString::fromLatin1(known->second);
+    return known == KEY_NAMES.end() ? QString() : QString::fromLatin1(known->second);
 }
 
 QString PortalShortcutTrigger::fromKey(int modifiers, int keyCode) {
