@@ -9,6 +9,7 @@ class KeyboardLayout;
 class KeyEventSink;
 class ScreenCapture;
 class SettingsStore;
+class TextDelivery;
 class TrayIcon;
 class WindowList;
 
@@ -31,6 +32,9 @@ class PlatformServices {
     // The keyboard layout as it is now. Read afresh for every text sent, because the user
     // may switch layouts while the application runs; null without a keyboard to read.
     virtual std::unique_ptr<KeyboardLayout> currentKeyboardLayout() = 0;
+    // Where texts are typed through the desktop instead of as key events (Wayland); null
+    // where the key event sink reaches the other programs.
+    virtual TextDelivery* textDelivery() { return nullptr; }
 };
 
 }  // namespace vorlinde

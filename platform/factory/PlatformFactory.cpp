@@ -2,24 +2,43 @@
 
 #include <QGuiApplication>
 
+#include "platform/factory/PlatformChoice.h"
 #include "platform/qt/IniSettingsStore.h"
+#include "platform/wayland/WaylandPlatform.h"
 #if VORLINDE_HAVE_X11
 #include "platform/x11/X11Platform.h"
+#include "platform/x11/XWaylandWindowList.h"
 #endif
 
 namespace vorlinde {
+namespace {
+
+std::unique_ptr<WindowList> xwaylandWindows(const std::string& display) {
+#if VORLINDE_HAVE_X11
+    return XWaylandWindowList::open(display.c_str());
+#else
+    (void)display;
+    return nullptr;
+#endif
+}
+
+}  // namespace
 
 std::unique_ptr<PlatformServices> PlatformFactory::create(const QIcon& icon,
                                                           const QString& trayHint,
                                                           const QString& settingsPath) {
     const QString path = settingsPath.isEmpty() ? IniSettingsStore::defaultPath() : settingsPath;
-    // Today every session is served by the X11 family: on the xcb platform it has every
-    // service, elsewhere it runs without the hotkey, the window list and the keystrokes.
-    // A Wayland family is chosen here by QGuiApplication::platformName() once it exists.
+    const PlatformChoice choice(SessionEnvironment::fromProcess());
+    if (choice.family() == PlatformChoice::Family::Wayland) {
+        return std::make_unique<WaylandPlatform>(icon, trayHint, path,
+                                                 xwaylandWindows(choice.xwaylandDisplay()));
+    }
+    // On the xcb platform the X11 family has every service; elsewhere (offscreen) it runs
+    // without the hotkey, the window list and the keystrokes.
 #if VORLINDE_HAVE_X11
     return std::make_unique<X11Platform>(icon, trayHint, path);
 #else
-    static_assert(false, "no platform family to build the application with");
+    return std::make_unique<WaylandPlatform>(icon, trayHint, path, nullptr);
 #endif
 }
 

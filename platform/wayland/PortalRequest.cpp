@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QDBusVariant>
 #include <QEventLoop>
 #include <QTimer>
 #include <atomic>
@@ -35,6 +36,19 @@ QString describeCallError(const QDBusMessage& reply, const QString& interface) {
 }
 
 }  // namespace
+
+uint PortalRequest::interfaceVersion(const QDBusConnection& bus, const QString& interface) {
+    QDBusMessage get = QDBusMessage::createMethodCall(
+        portalService(), portalPath(), QStringLiteral("org.freedesktop.DBus.Properties"),
+        QStringLiteral("Get"));
+    get.setArguments({interface, QStringLiteral("version")});
+    constexpr int PROBE_TIMEOUT_MS = 5000;
+    const QDBusMessage reply = bus.call(get, QDBus::Block, PROBE_TIMEOUT_MS);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+        return 0;
+    }
+    return qvariant_cast<QDBusVariant>(reply.arguments().constFirst()).variant().toUInt();
+}
 
 QString PortalRequest::portalService() {
     return QStringLiteral("org.freedesktop.portal.Desktop");

@@ -43,6 +43,10 @@ class PortalRequest : public QObject {
     // path in newer ones); empty when there is none.
     static QString sessionHandle(const QVariantMap& results);
 
+    // The version of a portal interface, 0 when the desktop offers none (no portal running,
+    // or no backend of the desktop implements the interface).
+    static uint interfaceVersion(const QDBusConnection& bus, const QString& interface);
+
     // A token unique in this process, for handle and session tokens.
     static QString newToken();
 

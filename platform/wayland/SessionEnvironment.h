@@ -25,6 +25,9 @@ class SessionEnvironment {
     // X display (":0"); empty when an X11 session has no DISPLAY.
     std::string displayName() const;
 
+    // DISPLAY as the session set it: the X server, or in a Wayland session XWayland's.
+    const std::string& xDisplay() const { return display_; }
+
   private:
     std::string waylandDisplay_;
     std::string sessionType_;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/TextDelivery.h"
 #include "platform/wayland/TextTyper.h"
 
 namespace vorlinde {
@@ -12,19 +13,12 @@ namespace vorlinde {
 // clipboard with a message for the user. A way that broke off after part of the text is
 // not followed by the next one, which would type that part twice: the whole text goes to
 // the clipboard instead.
-class TypingChain {
+class TypingChain : public TextDelivery {
   public:
-    enum class Delivery { Typed, OnClipboard, NotDelivered };
-
-    struct Outcome {
-        Delivery delivery = Delivery::NotDelivered;
-        QString message;  // for the user, unless the text was typed
-    };
-
     TypingChain(std::vector<std::unique_ptr<TextTyper>> typers,
                 std::unique_ptr<TextTyper> clipboard);
 
-    Outcome type(const QString& text);
+    Outcome type(const QString& text) override;
 
   private:
     std::vector<std::unique_ptr<TextTyper>> typers_;
