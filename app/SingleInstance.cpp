@@ -19,13 +19,23 @@ SingleInstance::SingleInstance(QString serverName) : serverName_(std::move(serve
 }
 
 QString SingleInstance::defaultServerName() {
-    QString display = qEnvironmentVariable("DISPLAY");
-    display.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9.]")), QStringLiteral("_"));
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty()) {
         folder = QDir::tempPath();
     }
-    return QDir(folder).filePath(QStringLiteral("vorlinde-%1.socket").arg(display));
+    return serverNameFor(qEnvironmentVariable("WAYLAND_DISPLAY"), qEnvironmentVariable("DISPLAY"),
+                         folder);
+}
+
+QString SingleInstance::serverNameFor(const QString& waylandDisplay, const QString& display,
+                                      const QString& folder) {
+    QString name = waylandDisplay.isEmpty() ? display : waylandDisplay;
+    if (name.isEmpty()) {
+        name = QStringLiteral("no-display");
+    }
+    // WAYLAND_DISPLAY may be a path; the socket's name must stay in the folder.
+    name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9.-]")), QStringLiteral("_"));
+    return QDir(folder).filePath(QStringLiteral("vorlinde-%1.socket").arg(name));
 }
 
 bool SingleInstance::handOver(AppCommand command) {

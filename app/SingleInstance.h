@@ -19,6 +19,11 @@ class SingleInstance : public QObject {
     explicit SingleInstance(QString serverName = defaultServerName());
 
     static QString defaultServerName();
+    // The socket in `folder` for the session on `waylandDisplay`, or on the X `display`
+    // where there is no Wayland one. A Wayland session names its Wayland display even with
+    // XWayland's DISPLAY set, so that every start in it finds the same instance.
+    static QString serverNameFor(const QString& waylandDisplay, const QString& display,
+                                 const QString& folder);
 
     // Hands the command to a running instance; true when one took it.
     bool handOver(AppCommand command = AppCommand::Start);

@@ -123,5 +123,54 @@ TEST_F(SingleInstanceTest, ReadsWholeRequestLinesOnly) {
     EXPECT_EQ(received[1].front().value<AppCommand>(), AppCommand::Quit);
 }
 
+// Two sessions of one user, on different displays, each get their own instance: one
+// socket for both would hand a capture to the instance on the other screen.
+TEST(SingleInstanceName, OneSocketPerDisplay) {
+    const QString folder = QStringLiteral("/run/user/1000");
+    struct Case {
+        QString waylandDisplay, display, name;
+    };
+    const Case cases[] = {
+        {{}, QStringLiteral(":0"), QStringLiteral("vorlinde-_0.socket")},
+        {{}, QStringLiteral(":1"), QStringLiteral("vorlinde-_1.socket")},
+        // XWayland's DISPLAY does not decide: a Wayland session is named by its own display.
+        {QStringLiteral("wayland-0"), QStringLiteral(":0"),
+         QStringLiteral("vorlinde-wayland-0.socket")},
+        {QStringLiteral("wayland-1"), QStringLiteral(":0"),
+         QStringLiteral("vorlinde-wayland-1.socket")},
+        {QStringLiteral("wayland-1"), {}, QStringLiteral("vorlinde-wayland-1.socket")},
+        // An absolute socket path stays one file name inside the folder.
+        {QStringLiteral("/tmp/sway/wayland-1"),
+         {},
+         QStringLiteral("vorlinde-_tmp_sway_wayland-1.socket")},
+        {{}, {}, QStringLiteral("vorlinde-no-display.socket")},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SingleInstance::serverNameFor(c.waylandDisplay, c.display, folder),
+                  folder + QLatin1Char('/') + c.name)
+            << c.waylandDisplay.toStdString() << " " << c.display.toStdString();
+    }
+}
+
+// Two Wayland sessions run an instance each; a start in one reaches only its own.
+TEST(SingleInstanceName, SessionsOnTwoDisplaysDoNotShareASocket) {
+    QTemporaryDir folder;
+    SingleInstance first(
+        SingleInstance::serverNameFor(QStringLiteral("wayland-0"), {}, folder.path()));
+    SingleInstance second(
+        SingleInstance::serverNameFor(QStringLiteral("wayland-1"), {}, folder.path()));
+    ASSERT_TRUE(first.listen());
+    ASSERT_TRUE(second.listen());
+    QSignalSpy firstReceived(&first, &SingleInstance::commandReceived);
+    QSignalSpy secondReceived(&second, &SingleInstance::commandReceived);
+
+    SingleInstance later(SingleInstance::serverNameFor(QStringLiteral("wayland-1"),
+                                                       QStringLiteral(":0"), folder.path()));
+    ASSERT_TRUE(later.handOver(AppCommand::Scan));
+    ASSERT_TRUE(secondReceived.wait(5000));
+    EXPECT_EQ(secondReceived.front().front().value<AppCommand>(), AppCommand::Scan);
+    EXPECT_TRUE(firstReceived.isEmpty());
+}
+
 }  // namespace
 }  // namespace vorlinde
