@@ -7,6 +7,7 @@
 #include "app/TextSender.h"
 #include "app/logic/ControlPictures.h"
 #include "app/logic/GroupSeparatorRule.h"
+#include "app/logic/KeystrokeSuffix.h"
 
 namespace vorlinde {
 
@@ -44,8 +45,9 @@ void ScanAndSendCommand::send(const BarcodeData& result) {
     const SettingsValues& values = settings_.current().values;
     services_.sleep(values.keyDelay);
     try {
-        sender_.typeText(GroupSeparatorRule(values.groupSeparatorMode, values.groupSeparatorText)
-                             .keystrokeText(data));
+        const GroupSeparatorRule separator(values.groupSeparatorMode, values.groupSeparatorText);
+        sender_.typeText(
+            KeystrokeSuffix::typedText(values.suffix, {separator.keystrokeText(data)}));
     } catch (const std::exception& error) {
         keepOnClipboard(data, QString::fromLocal8Bit(error.what()));
         return;

@@ -146,8 +146,26 @@ QLayout* SettingsDialog::buildHandOverRows(QWidget* parent) {
         "Read pairs such as +A as one character (a); off, Code 39 reads as printed"));
     auto* rows = new QVBoxLayout;
     rows->addLayout(separatorRow);
+    rows->addLayout(buildSuffixRow(parent));
     rows->addWidget(code39FullAsciiCheck);
     return rows;
+}
+
+QLayout* SettingsDialog::buildSuffixRow(QWidget* parent) {
+    suffixChoice = new QComboBox(parent);
+    // In the order of KeystrokeSuffix::Choice, whose values are stored.
+    suffixChoice->addItems(
+        {QStringLiteral("Nothing"), QStringLiteral("Enter"), QStringLiteral("Tab")});
+    suffixChoice->setAccessibleName(QStringLiteral("After each barcode typed"));
+    suffixChoice->setToolTip(QStringLiteral(
+        "Enter submits a form field or ends a line; Tab moves on to the next field"));
+    auto* label = new QLabel(QStringLiteral("After each barcode typed : "), parent);
+    label->setBuddy(suffixChoice);
+    auto* row = new QHBoxLayout;
+    row->addWidget(label);
+    row->addWidget(suffixChoice);
+    row->addStretch();
+    return row;
 }
 
 void SettingsDialog::showGroupSeparatorTextFor(int choice) {
@@ -182,6 +200,7 @@ SettingsValues SettingsDialog::values() const {
     current.groupSeparatorMode = GroupSeparatorRule::modeOf(groupSeparatorChoice->currentIndex());
     current.groupSeparatorText = groupSeparatorText->text().toStdString();
     current.code39FullAscii = code39FullAsciiCheck->isChecked();
+    current.suffix = KeystrokeSuffix::choiceOf(suffixChoice->currentIndex());
     return current;
 }
 
@@ -197,6 +216,7 @@ void SettingsDialog::setValues(const SettingsValues& values) {
     showGroupSeparatorTextFor(groupSeparatorChoice->currentIndex());
     groupSeparatorText->setText(QString::fromStdString(values.groupSeparatorText));
     code39FullAsciiCheck->setChecked(values.code39FullAscii);
+    suffixChoice->setCurrentIndex(static_cast<int>(values.suffix));
     // The entry may have been added or removed outside the program since the last opening.
     autostartCheck->setChecked(autostart_.isEnabled());
 }

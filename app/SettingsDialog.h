@@ -48,6 +48,8 @@ class SettingsDialog : public QDialog {
     QComboBox* groupSeparatorChoice = nullptr;
     QLineEdit* groupSeparatorText = nullptr;
     QCheckBox* code39FullAsciiCheck = nullptr;
+    // What follows each barcode typed, in the order of KeystrokeSuffix::Choice.
+    QComboBox* suffixChoice = nullptr;
     // "Start with the session": the user's autostart entry, not a stored setting.
     QCheckBox* autostartCheck = nullptr;
     QPushButton* okButton = nullptr;
@@ -74,6 +76,7 @@ class SettingsDialog : public QDialog {
     void buildLayout();
     QWidget* buildSettingsPage();
     QLayout* buildHandOverRows(QWidget* parent);
+    QLayout* buildSuffixRow(QWidget* parent);
     void showGroupSeparatorTextFor(int choice);
     // Writes or removes the autostart entry when the check box differs from it.
     void applyAutostart();

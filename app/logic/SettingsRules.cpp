@@ -25,6 +25,9 @@ void SettingsRules::loadHandOver(SettingsStore& store, SettingsValues& values) {
     if (const std::optional<std::string> scan = store.readText(SCAN_SHORTCUT)) {
         values.scanShortcut = ShortcutText::parse(*scan);
     }
+    if (const std::optional<std::int32_t> suffix = store.readInteger(SUFFIX)) {
+        values.suffix = KeystrokeSuffix::choiceOf(*suffix);
+    }
 }
 
 void SettingsRules::load(SettingsStore& store, SettingsValues& values) {
@@ -66,7 +69,8 @@ std::optional<std::string> SettingsRules::save(SettingsStore& store, const Setti
         store.writeInteger(GROUP_SEPARATOR, static_cast<std::int32_t>(values.groupSeparatorMode)) &&
         store.writeText(GROUP_SEPARATOR_TEXT, values.groupSeparatorText) &&
         store.writeInteger(CODE39_FULL_ASCII, values.code39FullAscii ? 1 : 0) &&
-        store.writeText(SCAN_SHORTCUT, ShortcutText::format(values.scanShortcut));
+        store.writeText(SCAN_SHORTCUT, ShortcutText::format(values.scanShortcut)) &&
+        store.writeInteger(SUFFIX, static_cast<std::int32_t>(values.suffix));
     if (saved) {
         return std::nullopt;
     }

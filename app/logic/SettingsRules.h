@@ -20,6 +20,7 @@ class SettingsRules {
     static constexpr const char* GROUP_SEPARATOR_TEXT = "GroupSeparatorText";
     static constexpr const char* CODE39_FULL_ASCII = "Code39FullAscii";
     static constexpr const char* SCAN_SHORTCUT = "ScanShortcut";
+    static constexpr const char* SUFFIX = "Suffix";
 
     // The StartupHelp flag: true when stored as non-zero or when it cannot be read.
     static bool loadStartupHelp(SettingsStore& store);
@@ -27,13 +28,14 @@ class SettingsRules {
     // Loads into values, which hold what the dialog shows before loading. "Barcodes",
     // "KeyDelay" and "Shortcut" are read in this order and the first failed read ends the
     // loading: what was read before it stays, the stored symbologies are then ignored.
-    // "GroupSeparator", "GroupSeparatorText", "Code39FullAscii" and "ScanShortcut" are
-    // read each on its own; one that is missing or of the wrong type keeps the value in `values`
-    // (settings saved before they existed have none of them).
+    // "GroupSeparator", "GroupSeparatorText", "Code39FullAscii", "ScanShortcut" and "Suffix"
+    // are read each on its own; one that is missing or of the wrong type keeps the value in
+    // `values` (settings saved before they existed have none of them). A suffix number
+    // nobody knows reads as no suffix: a stray Enter could submit a form.
     static void load(SettingsStore& store, SettingsValues& values);
 
     // Writes all values in a fixed order ("Shortcut", "KeyDelay", "Barcodes",
-    // "StartupHelp", then the four above), stopping at the first failure. Returns the
+    // "StartupHelp", then the five above), stopping at the first failure. Returns the
     // message for the user when a write failed.
     static std::optional<std::string> save(SettingsStore& store, const SettingsValues& values,
                                            bool startupHelp);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/logic/GroupSeparatorRule.h"
+#include "app/logic/KeystrokeSuffix.h"
 #include "app/logic/ShortcutText.h"
 #include "core/BarcodeData.h"
 
@@ -28,6 +29,8 @@ struct SettingsValues {
     bool code39FullAscii = true;
     // The "Scan and send" hotkey (ShortcutText's encoding); none until the user picks one.
     int scanShortcut = 0;
+    // What follows each barcode typed into a window.
+    KeystrokeSuffix::Choice suffix = KeystrokeSuffix::Choice::Nothing;
 
     bool operator==(const SettingsValues&) const = default;
 };

@@ -121,12 +121,29 @@ TEST_F(SettingsDialogTest, GroupSeparatorAndCode39ChoicesLoadAndSave) {
     EXPECT_EQ(store.readInteger("Code39FullAscii"), 1);
 }
 
+TEST_F(SettingsDialogTest, SuffixChoiceLoadsAndSaves) {
+    store.values = {{"Suffix", 2}};
+    const auto setup = create();
+    ASSERT_EQ(setup->suffixChoice->count(), 3);
+    EXPECT_EQ(setup->suffixChoice->itemText(0), "Nothing");
+    EXPECT_EQ(setup->suffixChoice->itemText(1), "Enter");
+    EXPECT_EQ(setup->suffixChoice->itemText(2), "Tab");
+    EXPECT_EQ(setup->suffixChoice->currentIndex(), 2);
+
+    setup->suffixChoice->setCurrentIndex(1);
+    setup->okButton->click();
+    EXPECT_EQ(store.readInteger("Suffix"), 1);
+    EXPECT_EQ(settings->current().values.suffix, KeystrokeSuffix::Choice::Enter);
+}
+
 TEST_F(SettingsDialogTest, FreshSettingsSendTheCharacterAndReadFullAscii) {
     const auto setup = create();
     EXPECT_EQ(setup->groupSeparatorChoice->currentIndex(), 0);
     EXPECT_FALSE(setup->groupSeparatorText->isEnabled());
     EXPECT_TRUE(setup->code39FullAsciiCheck->isChecked());
+    EXPECT_EQ(setup->suffixChoice->currentIndex(), 0) << "nothing follows a barcode";
     setup->okButton->click();
+    EXPECT_EQ(store.readInteger("Suffix"), 0);
     EXPECT_EQ(store.readInteger("GroupSeparator"), 0);
     EXPECT_EQ(store.readText("GroupSeparatorText"), "");
     EXPECT_EQ(store.readInteger("Code39FullAscii"), 1);

@@ -42,6 +42,12 @@ SettingsValues scanShortcut(int shortcut) {
     return loaded;
 }
 
+SettingsValues suffix(KeystrokeSuffix::Choice choice) {
+    SettingsValues loaded;
+    loaded.suffix = choice;
+    return loaded;
+}
+
 class SettingsLoading : public testing::TestWithParam<LoadCase> {};
 
 TEST_P(SettingsLoading, LoadsIntoTheDialogDefaults) {
@@ -56,6 +62,8 @@ TEST_P(SettingsLoading, LoadsIntoTheDialogDefaults) {
     EXPECT_EQ(loaded.groupSeparatorMode, c.expected.groupSeparatorMode);
     EXPECT_EQ(loaded.groupSeparatorText, c.expected.groupSeparatorText);
     EXPECT_EQ(loaded.code39FullAscii, c.expected.code39FullAscii);
+    EXPECT_EQ(loaded.scanShortcut, c.expected.scanShortcut);
+    EXPECT_EQ(loaded.suffix, c.expected.suffix);
     EXPECT_EQ(SettingsRules::loadStartupHelp(store), c.startupHelp);
     EXPECT_TRUE(store.written.empty()) << "loading never writes";
 }
@@ -159,6 +167,17 @@ INSTANTIATE_TEST_SUITE_P(
                  scanShortcut(ShortcutText::CTRL | ShortcutText::ALT | 'S'),
                  true},
         LoadCase{"ScanShortcutAsNumber", {{"ScanShortcut", 83}}, scanShortcut(0), true},
+        // Nothing follows a barcode until the user chooses; a number nobody knows, or a
+        // text, must not type a stray Enter or Tab.
+        LoadCase{"SuffixEnter", {{"Suffix", 1}}, suffix(KeystrokeSuffix::Choice::Enter), true},
+        LoadCase{"SuffixTab", {{"Suffix", 2}}, suffix(KeystrokeSuffix::Choice::Tab), true},
+        LoadCase{"SuffixUnknown", {{"Suffix", 3}}, suffix(KeystrokeSuffix::Choice::Nothing), true},
+        LoadCase{
+            "SuffixNegative", {{"Suffix", -1}}, suffix(KeystrokeSuffix::Choice::Nothing), true},
+        LoadCase{"SuffixAsText",
+                 {{"Suffix", std::string("Enter")}},
+                 suffix(KeystrokeSuffix::Choice::Nothing),
+                 true},
         LoadCase{"HandOverUnknownModeAndWrongTypes",
                  {{"GroupSeparator", 9},
                   {"GroupSeparatorText", 5},
@@ -174,12 +193,14 @@ TEST(SettingsRulesTest, SavesTheValuesInOrder) {
     saved.groupSeparatorText = "|";
     saved.code39FullAscii = false;
     saved.scanShortcut = ShortcutText::CTRL | ShortcutText::ALT | 'S';
+    saved.suffix = KeystrokeSuffix::Choice::Tab;
     EXPECT_EQ(SettingsRules::save(store, saved, false), std::nullopt);
     EXPECT_EQ(store.written,
               (std::vector<std::string>{"Shortcut", "KeyDelay", "Barcodes", "StartupHelp",
                                         "GroupSeparator", "GroupSeparatorText", "Code39FullAscii",
-                                        "ScanShortcut"}));
+                                        "ScanShortcut", "Suffix"}));
     EXPECT_EQ(store.readText("ScanShortcut"), "Ctrl+Alt+S");
+    EXPECT_EQ(store.readInteger("Suffix"), 2);
     EXPECT_EQ(store.readInteger("GroupSeparator"), 2);
     EXPECT_EQ(store.readText("GroupSeparatorText"), "|");
     EXPECT_EQ(store.readInteger("Code39FullAscii"), 0);

@@ -87,6 +87,23 @@ TEST_F(ScanAndSendCommandTest, OneBarcodeIsTypedIntoTheWindowTheUserCameFrom) {
     EXPECT_TRUE(offered.empty());
 }
 
+// The suffix of the settings follows the barcode: Return (13) or Tab (9), or nothing.
+TEST_F(ScanAndSendCommandTest, TheChosenSuffixFollowsTheBarcode) {
+    const std::vector<std::pair<KeystrokeSuffix::Choice, std::string>> cases{
+        {KeystrokeSuffix::Choice::Nothing, "SCAN42"},
+        {KeystrokeSuffix::Choice::Enter, "SCAN42\r"},
+        {KeystrokeSuffix::Choice::Tab, "SCAN42\t"}};
+    for (const auto& [choice, keys] : cases) {
+        Settings chosen = settings.current();
+        chosen.values.suffix = choice;
+        ASSERT_FALSE(settings.apply(chosen));
+        platform.keys.events.clear();
+        scan(screenWith({code128("SCAN42")}));
+        EXPECT_EQ(keysPressed(platform.keys.events), keys) << static_cast<int>(choice);
+    }
+    EXPECT_EQ(told.back(), "Sent: SCAN42") << "the message shows the barcode alone";
+}
+
 TEST_F(ScanAndSendCommandTest, SeveralBarcodesAreOfferedForChoosingAndNothingIsTyped) {
     scan(screenWith({code128("FIRST"), code128("SECOND")}));
     ASSERT_EQ(offered.size(), 2U);
