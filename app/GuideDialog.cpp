@@ -149,6 +149,9 @@ QWidget* setupPage() {
         "",
         "Symbologies - untick the kinds of barcode you never",
         "read to make reading faster.",
+        "",
+        "After each barcode typed - nothing, Enter (to",
+        "submit a form field) or Tab (to go to the next field).",
     });
     return page(
         QStringLiteral("Setup parameters"),
@@ -179,16 +182,18 @@ QWidget* mainScreenPage() {
 
 QWidget* readerPage() {
     auto* text1 = textBox({
-        "1. With the select tool, select the whole barcode.",
+        "1. With the select tool, select the whole barcode;",
+        "with nothing selected, the whole capture is read.",
         "The barcode should be large enough on the screen:",
         "zoom in on it in its own application before you",
         "capture the screen.",
     });
     auto* text2 = textBox({
-        "2. Click the barcode reader icon. A window opens",
-        "with what was read. Copy the text to the clipboard,",
-        "or have Vorlinde type it into the application you",
-        "choose, as a hardware barcode reader would.",
+        "2. Click the barcode reader icon. A window lists",
+        "each barcode read with its symbology. Copy the text",
+        "to the clipboard, or have Vorlinde type it into the",
+        "application you choose, as a hardware barcode",
+        "reader would.",
     });
     return page(QStringLiteral("How to operate virtual barcode reader"),
                 {sideBySide({text1, picture(QStringLiteral(":/guide/select.png"))}),

@@ -104,7 +104,7 @@ class MainScreen : public QWidget {
   signals:
     // "Options": the settings dialog is shown modally by whoever listens.
     void settingsRequested();
-    // "Read barcode (from selection)": the read command runs in whoever listens.
+    // "Read barcodes": the read command runs in whoever listens.
     void readRequested();
     // The main screen was closed; the application ends.
     void closed();

@@ -39,6 +39,7 @@ ReadSelectionCommand::ReadSelectionCommand(MainScreen& mainScreen, const Setting
         const SettingsValues& values = settings_.current().values;
         return GroupSeparatorRule(values.groupSeparatorMode, values.groupSeparatorText);
     };
+    services.suffix = [this] { return settings_.current().values.suffix; };
     services.typeText = [this](const std::string& text) { sender_.typeText(text); };
 }
 
@@ -53,12 +54,14 @@ void ReadSelectionCommand::readSelection() {
 }
 
 void ReadSelectionCommand::readFrom(const ImageView& view) {
-    if (!view.hasSelection()) {
-        mainScreen_.dialogs().showMessage(&mainScreen_,
-                                          QStringLiteral("You have to select the barcode first!"));
+    // Without a selection the whole capture is read, as "Scan and send" reads the screen.
+    const QImage picture = view.hasSelection() ? view.copySelection() : view.picture();
+    if (picture.isNull()) {
+        mainScreen_.dialogs().showMessage(
+            &mainScreen_, QStringLiteral("There is no picture to read: take a screenshot first."));
         return;
     }
-    const BarcodeDataArray results = scanPicture(view.copySelection(), settings_.current().values);
+    const BarcodeDataArray results = scanPicture(picture, settings_.current().values);
     if (results.empty()) {
         mainScreen_.dialogs().showMessage(&mainScreen_, QStringLiteral("No barcode found !"));
         return;

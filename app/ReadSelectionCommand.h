@@ -17,9 +17,9 @@ class ResultsDialog;
 class SettingsModel;
 class TextSender;
 
-// "Read barcode (from selection)": runs the engine over the selected pixels with the
-// symbologies of the settings and opens the results dialog, which it owns for the life of
-// the application and which hands the text on through the text sender.
+// "Read barcodes": runs the engine over the selected pixels, or the whole capture when
+// nothing is selected, with the symbologies of the settings and opens the results dialog, which it
+// owns for the life of the application and which hands the text on through the text sender.
 class ReadSelectionCommand : public QObject {
     Q_OBJECT
 

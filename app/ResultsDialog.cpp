@@ -2,30 +2,34 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QThread>
 #include <QVBoxLayout>
 #include <exception>
 
-#include "app/logic/BarcodeReport.h"
-
 namespace vorlinde {
 namespace {
 
-// The memo shows line breaks as lines; the texts keep their CR LF.
-QString forDisplay(const std::string& text) {
-    QString shown = QString::fromStdString(text);
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return shown;
+QString fromLatin1(const std::string& data) {
+    return QString::fromLatin1(data.data(), static_cast<qsizetype>(data.size()));
+}
+
+QTableWidgetItem* readOnlyItem(const QString& text) {
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    return item;
 }
 
 }  // namespace
 
 ResultsDialog::ResultsDialog(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Barcode(s) read"));
+    setWindowTitle(QStringLiteral("Barcodes read"));
     setModal(true);
     buildLayout();
     services_.keystrokeDelay = [] { return 1000; };
@@ -36,6 +40,7 @@ ResultsDialog::ResultsDialog(QWidget* parent) : QDialog(parent) {
     services_.groupSeparatorRule = [] {
         return GroupSeparatorRule(GroupSeparatorRule::Mode::Character, std::string());
     };
+    services_.suffix = [] { return KeystrokeSuffix::Choice::Nothing; };
     services_.typeText = [](const std::string&) {};
     services_.showMessage = [](QWidget*, const QString&) {};
     services_.reportError = [](QWidget*, const QString&) {};
@@ -45,44 +50,106 @@ ResultsDialog::~ResultsDialog() = default;
 
 void ResultsDialog::buildLayout() {
     auto* layout = new QVBoxLayout(this);
-    reportText = new QPlainTextEdit(this);
-    reportText->setReadOnly(true);
-    reportText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    applicationsLabel = new QLabel(QStringLiteral("List of running applications : "), this);
+    headlineLabel = new QLabel(this);
+    buildTable();
+    applicationsLabel = new QLabel(QStringLiteral("Running applications:"), this);
     applicationList = new QListWidget(this);
+    applicationList->setAccessibleName(QStringLiteral("Running applications"));
+    applicationsLabel->setBuddy(applicationList);
     copyButton = new QPushButton(QStringLiteral("Copy to clipboard"), this);
+    copyButton->setToolTip(
+        QStringLiteral("Copies the selected rows, or every row when none is selected"));
     sendKeysButton =
         new QPushButton(QStringLiteral("Send as keystrokes to selected application"), this);
-    layout->addWidget(reportText);
+    layout->addWidget(headlineLabel);
+    layout->addWidget(barcodeTable);
     layout->addWidget(applicationsLabel);
     layout->addWidget(applicationList);
     layout->addWidget(copyButton);
     layout->addWidget(sendKeysButton);
     // A fixed dialog border: the size is the layout's and cannot be changed.
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    reportText->setFixedSize(420, 120);
-    applicationList->setFixedSize(420, 160);
+    applicationList->setFixedSize(460, 140);
     connect(copyButton, &QPushButton::clicked, this, &ResultsDialog::copyToClipboard);
     connect(sendKeysButton, &QPushButton::clicked, this, &ResultsDialog::sendAsKeystrokes);
 }
 
+void ResultsDialog::buildTable() {
+    barcodeTable = new QTableWidget(0, 2, this);
+    barcodeTable->setHorizontalHeaderLabels({QStringLiteral("Symbology"), QStringLiteral("Data")});
+    barcodeTable->setAccessibleName(QStringLiteral("Barcodes read"));
+    barcodeTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    barcodeTable->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    barcodeTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    barcodeTable->verticalHeader()->hide();
+    barcodeTable->horizontalHeader()->setSectionResizeMode(SYMBOLOGY_COLUMN,
+                                                           QHeaderView::ResizeToContents);
+    barcodeTable->horizontalHeader()->setStretchLastSection(true);
+    barcodeTable->setWordWrap(false);
+    barcodeTable->setFixedSize(460, 150);
+    barcodeTable->installEventFilter(this);
+}
+
+// The view's own Ctrl+C would copy the shown text of one cell, control pictures and all;
+// the user who has selected rows wants their data.
+bool ResultsDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == barcodeTable && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        copyChosenRows();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void ResultsDialog::showReport(const BarcodeReport& report,
                                const std::vector<std::string>& titles) {
-    reportText->clear();
-    reportText->setPlainText(forDisplay(report.reportText()));
-    barcodeText = QString::fromLatin1(report.barcodeText());
+    report_ = report;
+    headlineLabel->setText(QString::fromStdString(report_.headline()));
+    barcodeText = fromLatin1(report_.barcodeText());
+    fillTable();
     applicationList->clear();
     for (const std::string& title : titles) {
         applicationList->addItem(QString::fromStdString(title));
     }
 }
 
+void ResultsDialog::fillTable() {
+    barcodeTable->clearSelection();
+    barcodeTable->setRowCount(static_cast<int>(report_.count()));
+    for (std::size_t i = 0; i < report_.count(); ++i) {
+        const BarcodeReport::Row& row = report_.rows()[i];
+        const int tableRow = static_cast<int>(i);
+        barcodeTable->setItem(tableRow, SYMBOLOGY_COLUMN,
+                              readOnlyItem(QString::fromStdString(row.symbology)));
+        QTableWidgetItem* dataItem = readOnlyItem(QString::fromStdString(row.shownData));
+        dataItem->setToolTip(dataItem->text());
+        barcodeTable->setItem(tableRow, DATA_COLUMN, dataItem);
+    }
+    barcodeTable->setCurrentCell(-1, -1);
+}
+
 void ResultsDialog::preselectApplication(std::size_t row) {
     applicationList->setCurrentRow(static_cast<int>(row));
 }
 
+std::vector<std::size_t> ResultsDialog::chosenRows() const {
+    std::vector<std::size_t> rows;
+    for (const QModelIndex& index : barcodeTable->selectionModel()->selectedRows()) {
+        rows.push_back(static_cast<std::size_t>(index.row()));
+    }
+    return rows.empty() ? report_.allIndexes() : rows;
+}
+
+QString ResultsDialog::chosenText() const {
+    return fromLatin1(report_.dataOf(chosenRows()));
+}
+
+void ResultsDialog::copyChosenRows() {
+    QGuiApplication::clipboard()->setText(chosenText(), QClipboard::Clipboard);
+}
+
 void ResultsDialog::copyToClipboard() {
-    QGuiApplication::clipboard()->setText(barcodeText, QClipboard::Clipboard);
+    copyChosenRows();
     accept();
 }
 
@@ -106,9 +173,12 @@ void ResultsDialog::sendAsKeystrokes() {
             return;
         }
         services_.sleep(services_.keystrokeDelay());
-        const QByteArray latin1 = barcodeText.toLatin1();
-        services_.typeText(services_.groupSeparatorRule().keystrokeText(
-            std::string_view(latin1.constData(), static_cast<std::size_t>(latin1.size()))));
+        const GroupSeparatorRule separator = services_.groupSeparatorRule();
+        std::vector<std::string> barcodes;
+        for (const std::string& barcode : report_.dataListOf(chosenRows())) {
+            barcodes.push_back(separator.keystrokeText(barcode));
+        }
+        services_.typeText(KeystrokeSuffix::typedText(services_.suffix(), barcodes));
     } catch (const std::exception& error) {
         services_.reportError(this, QString::fromLocal8Bit(error.what()));
         return;

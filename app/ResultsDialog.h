@@ -6,20 +6,21 @@
 #include <string>
 #include <vector>
 
+#include "app/logic/BarcodeReport.h"
 #include "app/logic/GroupSeparatorRule.h"
+#include "app/logic/KeystrokeSuffix.h"
 
 class QLabel;
 class QListWidget;
-class QPlainTextEdit;
 class QPushButton;
+class QTableWidget;
 
 namespace vorlinde {
 
-class BarcodeReport;
-
-// The results dialog ("Barcode(s) read"): the report of a read, the running applications,
-// and the two ways of handing the text on: the clipboard, or keystrokes typed into the
-// chosen application as a hardware scanner would type them.
+// The results dialog ("Barcodes read"): one row per barcode read, the running applications,
+// and the two ways of handing the data on: the clipboard, or keystrokes typed into the
+// chosen application as a hardware scanner would type them. Both take the rows the user
+// has selected, or every row when none is.
 class ResultsDialog : public QDialog {
     Q_OBJECT
 
@@ -38,42 +39,60 @@ class ResultsDialog : public QDialog {
         std::function<bool(const std::string& title)> activateTargetWindow;
         // What the keystrokes send for a group separator, as the settings say.
         std::function<GroupSeparatorRule()> groupSeparatorRule;
+        // What follows each barcode typed, as the settings say.
+        std::function<KeystrokeSuffix::Choice()> suffix;
         // Types the UTF-8 text into the window that has the focus, character by character.
         std::function<void(const std::string& text)> typeText;
     };
 
+    static constexpr int SYMBOLOGY_COLUMN = 0;
+    static constexpr int DATA_COLUMN = 1;
+
     explicit ResultsDialog(QWidget* parent = nullptr);
     ~ResultsDialog() override;
 
-    QPlainTextEdit* reportText = nullptr;
+    QLabel* headlineLabel = nullptr;  // "1 barcode read."
+    QTableWidget* barcodeTable = nullptr;
     QLabel* applicationsLabel = nullptr;
     QListWidget* applicationList = nullptr;
     QPushButton* copyButton = nullptr;      // "Copy to clipboard"
     QPushButton* sendKeysButton = nullptr;  // "Send as keystrokes to selected application"
 
-    // The data that the clipboard receives and the keystrokes type (with the group
-    // separators as the settings say).
+    // The data of every row as the clipboard receives them (with the group separators as
+    // the symbols hold them).
     QString barcodeText;
 
     Services& services() { return services_; }
 
-    // Puts a read's report into the memo and barcodeText, and the application titles (in
+    // Puts a read's barcodes into the table and barcodeText, and the application titles (in
     // the order given) into the list.
     void showReport(const BarcodeReport& report, const std::vector<std::string>& titles);
     // Chooses the application of that row of the list, as if the user had clicked it.
     void preselectApplication(std::size_t row);
 
-    // "Copy to clipboard": barcodeText replaces the clipboard's contents; the dialog closes.
+    // The data of the selected rows, every row's when none is selected.
+    QString chosenText() const;
+    // Ctrl+C on the table: the chosen rows' data replace the clipboard's contents.
+    void copyChosenRows();
+    // "Copy to clipboard": as Ctrl+C, then the dialog closes.
     void copyToClipboard();
-    // "Send as keystrokes to selected application". A window that is gone or cannot be
-    // brought to the front is said, and the dialog stays with its text.
+    // "Send as keystrokes to selected application": the chosen rows, each followed by the
+    // suffix of the settings. A window that is gone or cannot be brought to the front is
+    // said, and the dialog stays with its text.
     void sendAsKeystrokes();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void buildLayout();
+    void buildTable();
+    void fillTable();
+    std::vector<std::size_t> chosenRows() const;
     static QString targetGoneMessage(const QString& title);
 
     Services services_;
+    BarcodeReport report_;
 };
 
 }  // namespace vorlinde

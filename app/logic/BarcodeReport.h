@@ -3,40 +3,52 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/BarcodeData.h"
 
 namespace vorlinde {
 
-// What the results dialog shows and hands on after a read: the report for its memo and
-// the content (`BarcodeText`) for the clipboard and the keystrokes.
+// What the results dialog shows and hands on after a read: one row per barcode, with its
+// symbology beside its data, so that with several results each name stays with its text.
 class BarcodeReport {
   public:
     static constexpr std::string_view LINE_BREAK = "\r\n";
 
-    // Each result's data, exactly as the symbol holds them (not the engine's escaped text).
-    explicit BarcodeReport(const BarcodeDataArray& results);
+    struct Row {
+        std::string symbology;
+        // The data exactly as the symbol holds them (not the engine's escaped text), one
+        // byte per character, those above 127 from ISO/IEC 8859-1.
+        std::string data;
+        // For the eye, in UTF-8, with the control characters shown as pictures
+        // (ControlPictures).
+        std::string shownData;
+    };
 
-    std::size_t count() const { return resultCount; }
+    explicit BarcodeReport(const BarcodeDataArray& results = {});
 
-    // One result: its data. Several: each followed by a line break (CR LF). One byte per
-    // character, those above 127 from ISO/IEC 8859-1.
-    const std::string& barcodeText() const { return content; }
+    std::size_t count() const { return rows_.size(); }
+    const std::vector<Row>& rows() const { return rows_; }
 
-    // For the eye, in UTF-8: the count and " barcode(s) has been read.", "Content : " and
-    // the content with its control characters shown as pictures (ControlPictures), and
-    // "Symbologies : " with each result's symbology name followed by a blank; one line
-    // break between the three parts.
-    std::string reportText() const;
+    // "1 barcode read.", "3 barcodes read.".
+    std::string headline() const;
+
+    // The data of every row, as dataOf() joins them.
+    std::string barcodeText() const;
+    // The data of the rows at these indexes, in the order of the report whatever the order
+    // given, each once; indexes past the end are left out. One row: its data alone. Several:
+    // each followed by a line break (CR LF), so that pasted they keep to their lines.
+    std::string dataOf(const std::vector<std::size_t>& indexes) const;
+    // The data of those rows one by one, in the same order, for typing.
+    std::vector<std::string> dataListOf(const std::vector<std::size_t>& indexes) const;
+    // Every index of the report, in order.
+    std::vector<std::size_t> allIndexes() const;
 
     // The display name of a symbology flag ("CODE 128", "EAN 13" ...); empty for others.
     static std::string symbologyName(std::int32_t symbology);
 
   private:
-    std::size_t resultCount;
-    std::string content;
-    std::string shownContent;
-    std::string symbologyList;
+    std::vector<Row> rows_;
 };
 
 }  // namespace vorlinde

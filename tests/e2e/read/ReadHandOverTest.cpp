@@ -158,8 +158,10 @@ TEST_P(SendIntoTargetTest, TargetReceivesExactlyTheDialogsText) {
     // Exactly the data: a tilde is one tilde, the braces of full-ASCII Code 39 are braces.
     EXPECT_TRUE(shown == "12+34~(y)Z^%\r\na{x}+Z\r\n" || shown == "a{x}+Z\r\n12+34~(y)Z^%\r\n")
         << shown.toStdString();
+    // One Enter between the two, none after the last: no suffix is chosen.
     QString expected = shown;
     expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    expected.chop(1);
     waitUntil([&] { return received() == expected; });
     QThread::msleep(300);
     EXPECT_EQ(received(), expected);

@@ -132,7 +132,7 @@ TEST_F(ScanTest, SeveralBarcodesOpenTheResultsDialogAndTypeNothing) {
     showBarcodes({"FIRST-1", "SECOND-2"});
     startTarget(Target::Editor);
     QProcess& vorlinde = scan();
-    EXPECT_FALSE(waitForWindow(QStringLiteral("Barcode(s) read")).empty())
+    EXPECT_FALSE(waitForWindow(QStringLiteral("Barcodes read")).empty())
         << vorlinde.readAllStandardError().toStdString();
     EXPECT_EQ(receivedText(), QByteArray());
     quit();

@@ -82,8 +82,8 @@ QStringList sortedLines(const QString& text) {
 }
 
 // As a new user would: Ctrl+Alt+B, make sure EAN-13 is on under "Options", select the symbols,
-// read, choose the editor in the results dialog and send. The editor holds exactly the dialog's
-// text, each line break typed as one Enter.
+// read, choose the editor in the results dialog and send. The editor holds exactly the
+// barcodes read, one Enter between two of them.
 class SendIntoTargetFlowTest : public ReadFlowTest,
                                public testing::WithParamInterface<std::string> {};
 
@@ -107,8 +107,10 @@ TEST_P(SendIntoTargetFlowTest, TheTargetReceivesExactlyTheTextRead) {
     expectedLines.sort();
     EXPECT_EQ(sortedLines(text), expectedLines) << text.toStdString();
     sendTo(targetTitle());
+    // Each barcode on a line of its own, the last without a line break: no suffix is chosen.
     QString expected = text;
     expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    expected.chop(1);
     waitUntil([&] { return received() == expected; });
     // Nothing more arrives afterwards either.
     QThread::msleep(300);

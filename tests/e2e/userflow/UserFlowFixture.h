@@ -82,7 +82,7 @@ class UserFlowFixture : public testing::Test {
     void selectOnScreen(const QRect& screenRect, bool pickSelectTool = true);
     // Drags across the part of the captured screen with the tool that is picked.
     void dragAcross(const QRect& screenRect);
-    // "Read barcode (from selection)", and the results dialog it opens.
+    // "Read barcodes", and the results dialog it opens.
     void readSelection();
     QString barcodeText();
     // Chooses the window in the results dialog's list and sends the text to it.

@@ -75,7 +75,9 @@ TEST_F(GuideDialogTest, TextsKeepTheirLines) {
         texts.contains("Barcode reader:\n\nKeystroke simulator delay - how long Vorlinde "
                        "waits\nbefore it types into the chosen application (see "
                        "Tip4).\n\nSymbologies - untick the kinds of barcode you "
-                       "never\nread to make reading faster."));
+                       "never\nread to make reading faster.\n\nAfter each barcode typed - "
+                       "nothing, Enter (to\nsubmit a form field) or Tab (to go to the next "
+                       "field)."));
     EXPECT_TRUE(texts.contains("The menu has four entries:"));
 }
 

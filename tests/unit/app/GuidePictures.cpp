@@ -4,21 +4,19 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenu>
 #include <QPainter>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
-#include <QVBoxLayout>
 #include <cstdio>
 #include <stdexcept>
 #include <vector>
 
 #include "app/MainScreen.h"
+#include "app/ResultsDialog.h"
 #include "app/SettingsDialog.h"
 #include "app/SettingsModel.h"
+#include "app/logic/BarcodeReport.h"
 #include "platform/fake/FakeScreenCapture.h"
 #include "platform/fake/FakeSettingsStore.h"
 #include "support/ZintEncoder.h"
@@ -139,24 +137,14 @@ QPixmap selectPicture(const MainScreen& main) {
 
 // The results dialog as it looks after a read, beside the read button.
 QPixmap readPicture(const MainScreen& main) {
-    QWidget results;
-    results.setWindowTitle(QStringLiteral("Barcode(s) read"));
-    auto* memo = new QPlainTextEdit(QStringLiteral(
-        "1 barcode(s) has been read.\nContent : VORLINDE-42\nSymbologies : CODE 128 "));
-    memo->setFixedHeight(70);
-    auto* list = new QListWidget;
-    list->addItems({QStringLiteral("Editor - notes.txt"), QStringLiteral("Invoices - Office"),
-                    QStringLiteral("Terminal")});
-    list->setCurrentRow(1);
-    list->setFixedHeight(70);
-    auto* layout = new QVBoxLayout(&results);
-    layout->addWidget(memo);
-    layout->addWidget(new QLabel(QStringLiteral("List of running applications : ")));
-    layout->addWidget(list);
-    layout->addWidget(new QPushButton(QStringLiteral("Copy to clipboard")));
-    layout->addWidget(
-        new QPushButton(QStringLiteral("Send as keystrokes to selected application")));
-    results.resize(300, 260);
+    BarcodeData read;
+    read.setSymbology(CODE128);
+    read.setData("VORLINDE-42");
+    ResultsDialog results;
+    results.showReport(BarcodeReport({read}),
+                       {"Editor - notes.txt", "Invoices - Office", "Terminal"});
+    results.preselectApplication(1);
+    results.adjustSize();
     const QPixmap dialog = results.grab();
     const QPixmap button = main.panelButton(PanelAction::Read)->grab();
     QPixmap picture(button.width() + dialog.width() + 12,

@@ -8,10 +8,11 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <stdexcept>
 
 #include "app/ImageView.h"
@@ -22,6 +23,7 @@
 #include "app/logic/BarcodeReport.h"
 #include "platform/fake/FakePlatformServices.h"
 #include "support/ZintEncoder.h"
+#include "support/qt/AccessibleNames.h"
 #include "support/qt/SymbolPictures.h"
 
 namespace vorlinde {
@@ -78,10 +80,24 @@ class ReadSelectionCommandTest : public ::testing::Test {
     int dialogsShown = 0;
 };
 
-TEST_F(ReadSelectionCommandTest, WithoutSelectionAsksForOne) {
-    mainScreen.imageView()->setPicture(screenWith({zintPicture(ZintEncoder::CODE128, "ABC")}));
+// Nothing selected: the whole capture is read (it used to refuse and ask for a selection).
+TEST_F(ReadSelectionCommandTest, WithoutSelectionTheWholeCaptureIsRead) {
+    mainScreen.imageView()->setPicture(screenWith(
+        {zintPicture(ZintEncoder::CODE128, "TOP"), zintPicture(ZintEncoder::CODE39, "BOTTOM")}));
+    ASSERT_FALSE(mainScreen.imageView()->hasSelection());
     command.readSelection();
-    EXPECT_EQ(messages, std::vector<QString>{"You have to select the barcode first!"});
+    EXPECT_TRUE(messages.empty());
+    ASSERT_EQ(dialogsShown, 1);
+    const QString text = command.resultsDialog().barcodeText;
+    EXPECT_TRUE(text == "TOP\r\nBOTTOM\r\n" || text == "BOTTOM\r\nTOP\r\n") << text.toStdString();
+}
+
+TEST_F(ReadSelectionCommandTest, WithoutPictureNothingIsReadAndThatIsSaid) {
+    mainScreen.imageView()->clearPicture();
+    command.readSelection();
+    EXPECT_EQ(messages,
+              std::vector<QString>{"There is no picture to read: take a screenshot first."});
+    EXPECT_TRUE(errors.empty());
     EXPECT_EQ(dialogsShown, 0);
 }
 
@@ -99,11 +115,13 @@ TEST_F(ReadSelectionCommandTest, OneResultFillsTheDialog) {
     ASSERT_EQ(dialogsShown, 1);
     EXPECT_TRUE(messages.empty());
     const ResultsDialog& dialog = command.resultsDialog();
-    EXPECT_EQ(dialog.windowTitle(), "Barcode(s) read");
-    EXPECT_EQ(dialog.reportText->toPlainText(),
-              "1 barcode(s) has been read.\nContent : ABC\nSymbologies : CODE 128 ");
+    EXPECT_EQ(dialog.windowTitle(), "Barcodes read");
+    EXPECT_EQ(dialog.headlineLabel->text(), "1 barcode read.");
+    ASSERT_EQ(dialog.barcodeTable->rowCount(), 1);
+    EXPECT_EQ(dialog.barcodeTable->item(0, ResultsDialog::SYMBOLOGY_COLUMN)->text(), "CODE 128");
+    EXPECT_EQ(dialog.barcodeTable->item(0, ResultsDialog::DATA_COLUMN)->text(), "ABC");
     EXPECT_EQ(dialog.barcodeText, "ABC");
-    EXPECT_EQ(dialog.applicationsLabel->text(), "List of running applications : ");
+    EXPECT_EQ(dialog.applicationsLabel->text(), "Running applications:");
     ASSERT_EQ(dialog.applicationList->count(), 2);
     EXPECT_EQ(dialog.applicationList->item(0)->text(), "calculator");
     EXPECT_EQ(dialog.applicationList->item(1)->text(), "Editor");
@@ -118,11 +136,16 @@ TEST_F(ReadSelectionCommandTest, TwoResultsEachEndWithALineBreak) {
     const QString text = command.resultsDialog().barcodeText;
     const bool code128First = text.startsWith("123");
     EXPECT_EQ(text, code128First ? "123\r\n456\r\n" : "456\r\n123\r\n");
-    EXPECT_EQ(command.resultsDialog().reportText->toPlainText(),
-              code128First ? "2 barcode(s) has been read.\nContent : 123\n456\n\n"
-                             "Symbologies : CODE 128 Code 3 of 9 "
-                           : "2 barcode(s) has been read.\nContent : 456\n123\n\n"
-                             "Symbologies : Code 3 of 9 CODE 128 ");
+    const ResultsDialog& dialog = command.resultsDialog();
+    EXPECT_EQ(dialog.headlineLabel->text(), "2 barcodes read.");
+    // Each symbology stays beside its own data.
+    ASSERT_EQ(dialog.barcodeTable->rowCount(), 2);
+    for (int row = 0; row < 2; ++row) {
+        const QString data = dialog.barcodeTable->item(row, ResultsDialog::DATA_COLUMN)->text();
+        EXPECT_EQ(dialog.barcodeTable->item(row, ResultsDialog::SYMBOLOGY_COLUMN)->text(),
+                  data == "123" ? "CODE 128" : "Code 3 of 9")
+            << data.toStdString();
+    }
 }
 
 TEST_F(ReadSelectionCommandTest, OnlyTheSelectedPixelsAreRead) {
@@ -174,9 +197,8 @@ TEST_F(ReadSelectionCommandTest, GroupSeparatorShownCopiedAndTypedAsSet) {
     ASSERT_EQ(dialogsShown, 1);
     EXPECT_EQ(dialog.barcodeText, QStringLiteral("10AB\x1d"
                                                  "21x{"));
-    EXPECT_EQ(dialog.reportText->toPlainText(),
-              QStringLiteral("1 barcode(s) has been read.\nContent : 10AB\u241d21x{\n"
-                             "Symbologies : CODE 128 "));
+    EXPECT_EQ(dialog.barcodeTable->item(0, ResultsDialog::DATA_COLUMN)->text(),
+              QStringLiteral("10AB\u241d21x{"));
     dialog.applicationList->setCurrentRow(1);
     dialog.sendKeysButton->click();
     EXPECT_EQ(typed, std::vector<std::string>{"10AB<GS>21x{"});
@@ -282,8 +304,8 @@ TEST_F(ResultsDialogTest, SendingWithoutChoiceKeepsTheDialogOpen) {
 TEST_F(ResultsDialogTest, SendingActivatesWaitsAndTypesTheTextAsShown) {
     dialog.applicationList->setCurrentRow(1);
     dialog.sendKeysButton->click();
-    EXPECT_EQ(calls, (std::vector<std::string>{"activate Terminal", "sleep 250",
-                                               "type 12+34~{x}\r\n(Z)\r\n"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"activate Terminal", "sleep 250", "type 12+34~{x}\n(Z)"}));
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
@@ -337,6 +359,53 @@ TEST_F(ResultsDialogTest, CopyPutsTheTextOnTheClipboardAndCloses) {
     dialog.copyButton->click();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "12+34~{x}\r\n(Z)\r\n");
     EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST_F(ResultsDialogTest, OneRowPerBarcodeAndEveryControlNamed) {
+    EXPECT_EQ(dialog.headlineLabel->text(), "2 barcodes read.");
+    ASSERT_EQ(dialog.barcodeTable->rowCount(), 2);
+    EXPECT_EQ(dialog.barcodeTable->item(0, ResultsDialog::DATA_COLUMN)->text(), "12+34~{x}");
+    EXPECT_EQ(dialog.barcodeTable->item(1, ResultsDialog::DATA_COLUMN)->text(), "(Z)");
+    EXPECT_TRUE(dialog.barcodeTable->selectionModel()->selectedRows().isEmpty());
+    EXPECT_EQ(test::AccessibleNames::unnamedControls(dialog), QStringList());
+}
+
+// Selected rows are what the buttons and Ctrl+C hand on; with none selected, every row.
+TEST_F(ResultsDialogTest, SelectedRowsAreCopiedAndTyped) {
+    dialog.barcodeTable->selectRow(1);
+    EXPECT_EQ(dialog.chosenText(), "(Z)");
+    QGuiApplication::clipboard()->clear();
+    dialog.barcodeTable->setFocus();
+    QTest::keySequence(dialog.barcodeTable, QKeySequence::Copy);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "(Z)");
+    EXPECT_TRUE(dialog.isVisible()) << "Ctrl+C copies and leaves the dialog open";
+
+    dialog.applicationList->setCurrentRow(0);
+    dialog.sendKeysButton->click();
+    EXPECT_EQ(calls.back(), "type (Z)");
+
+    dialog.show();
+    dialog.barcodeTable->selectAll();
+    dialog.copyButton->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "12+34~{x}\r\n(Z)\r\n");
+}
+
+// The suffix of the settings follows each barcode typed; the clipboard never gets it.
+TEST_F(ResultsDialogTest, TheChosenSuffixFollowsEachBarcodeTyped) {
+    const std::vector<std::pair<KeystrokeSuffix::Choice, std::string>> cases{
+        {KeystrokeSuffix::Choice::Nothing, "type 12+34~{x}\n(Z)"},
+        {KeystrokeSuffix::Choice::Enter, "type 12+34~{x}\n(Z)\n"},
+        {KeystrokeSuffix::Choice::Tab, "type 12+34~{x}\t(Z)\t"}};
+    for (const auto& [choice, typed] : cases) {
+        dialog.services().suffix = [choice] { return choice; };
+        dialog.show();
+        dialog.applicationList->setCurrentRow(0);
+        dialog.sendKeysButton->click();
+        EXPECT_EQ(calls.back(), typed);
+    }
+    dialog.show();
+    dialog.copyButton->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "12+34~{x}\r\n(Z)\r\n");
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ TEST_F(MainScreenTest, StartsWithItsInitialCaptionModesAndColours) {
     EXPECT_TRUE(screen->statusLabel()->text().startsWith(QStringLiteral("Vorlinde ")));
     EXPECT_EQ(screen->panelButton(PanelAction::Crop)->text(), QStringLiteral("Crop sel"));
     EXPECT_EQ(screen->panelButton(PanelAction::Read)->toolTip(),
-              QStringLiteral("Read barcode (from selection)"));
+              QStringLiteral("Read barcodes (from the selection, or the whole picture)"));
     EXPECT_EQ(screen->panelButton(PanelAction::Note)->toolTip(),
               QStringLiteral("New notes annotation"));
     EXPECT_EQ(screen->optionsButton()->text(), QStringLiteral("Options"));
