@@ -125,6 +125,23 @@ INSTANTIATE_TEST_SUITE_P(LayoutsAndTargets, ScanIntoTarget,
                              return std::string(each.param.name);
                          });
 
+// "After each barcode typed: Enter" in the settings: the form field gets the barcode and
+// the Enter that submits it, once.
+TEST_F(ScanTest, EnterChosenFollowsTheBarcode) {
+    desktop->writeConfig("[General]\nStartupHelp=0\nKeyDelay=100\nSuffix=1\n");
+    showBarcodes({SCANNED});
+    startTarget(Target::Editor);
+    QProcess& vorlinde = scan();
+    const QByteArray expected = QByteArray::fromStdString(SCANNED + "\n");
+    EXPECT_TRUE(X11Desktop::waitFor([&] { return receivedText() == expected; }, 20000))
+        << receivedText().toStdString() << "\n"
+        << vorlinde.readAllStandardError().toStdString();
+    // Nothing more arrives afterwards either.
+    QThread::msleep(300);
+    EXPECT_EQ(receivedText(), expected);
+    quit();
+}
+
 // With two barcodes on the screen the program cannot know which one is meant: the results
 // dialog asks (with the window the user came from chosen, which the read command's tests
 // check), and nothing is typed meanwhile.

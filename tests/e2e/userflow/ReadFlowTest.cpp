@@ -1,5 +1,8 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QThread>
 #include <QToolButton>
 #include <algorithm>
@@ -148,6 +151,43 @@ TEST_F(ReadFlowTest, NextCaptureReadsWhatTheUserSelectsInIt) {
     captureWithHotkey();
     // The user drags at once, without choosing the Select tool again.
     EXPECT_EQ(readAndCopy(symbols.ean13.translated(shown.topLeft()), false), kEan13Text);
+}
+
+// The misfire: with the chosen window closed, "Send" closed the dialog and typed nothing
+// anywhere, unsaid. Now a message says so, and the dialog stays with its text for another
+// window or the clipboard.
+TEST_F(ReadFlowTest, SendingToAClosedWindowSaysSoAndKeepsTheText) {
+    const Symbols symbols = drawSymbols();
+    const QRect shown = showPicture(symbols.picture, QPoint(40, 40));
+    ASSERT_FALSE(shown.isEmpty());
+    startTarget();
+    workInTarget();
+    captureWithHotkey();
+    selectOnScreen(symbols.code128.translated(shown.topLeft()));
+    readSelection();
+    ASSERT_EQ(barcodeText(), kCode128Text);
+    closeTarget();
+
+    clickOn([]() -> QWidget* { return vorlinde().readCommand()->resultsDialog().sendKeysButton; });
+    const auto message = []() -> QMessageBox* {
+        return qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    };
+    ASSERT_TRUE(waitForWindow([message]() -> QWidget* { return message(); }))
+        << "no message about the closed window";
+    const QString said = onGui<QString>([message] { return message()->text(); });
+    EXPECT_TRUE(said.startsWith(
+        QStringLiteral("\"%1\" could not be brought to the front").arg(targetTitle())))
+        << said.toStdString();
+    clickOn([message]() -> QWidget* { return message()->button(QMessageBox::Ok); });
+
+    ASSERT_TRUE(waitForWindow([]() -> QWidget* {
+        return &vorlinde().readCommand()->resultsDialog();
+    })) << "the results dialog did not stay";
+    EXPECT_EQ(barcodeText(), kCode128Text);
+    EXPECT_EQ(received(), QString()) << "nothing was typed into the closed window";
+    copyToClipboard();
+    EXPECT_EQ(clipboardOfAnotherProgram(), kCode128Text.toLatin1())
+        << "the text is still there to copy";
 }
 
 // GS1 data with a group separator after the variable-length field (10).

@@ -36,6 +36,28 @@ QRect ScreenWatcher::windowWithTitle(const QString& title) {
     return {};
 }
 
+bool ScreenWatcher::requestClose(const QString& title) {
+    X11ErrorTrap trap(display_);
+    X11WindowList windows(display_);
+    for (const TopLevelWindow& window : windows.topLevelWindows()) {
+        if (!window.visible || QString::fromStdString(window.title) != title) {
+            continue;
+        }
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = static_cast<Window>(window.id);
+        event.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] =
+            static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(display_, static_cast<Window>(window.id), False, NoEventMask, &event);
+        XFlush(display_);
+        return !trap.errorOccurred();
+    }
+    return false;
+}
+
 QString ScreenWatcher::activeWindowTitle() {
     X11ErrorTrap trap(display_);
     X11WindowList windows(display_);

@@ -28,6 +28,9 @@ class ScreenWatcher {
     QString activeWindowTitle();
     // Where the window's top-left corner is on the screen, as the server has placed it.
     std::optional<QPoint> originOf(unsigned long window);
+    // Asks the visible window with exactly this title to close, as its close box does;
+    // false when there is none.
+    bool requestClose(const QString& title);
     // Whether the screen shows the picture pixel for pixel in the rectangle.
     bool shows(const QImage& picture, const QRect& where);
 

@@ -151,6 +151,12 @@ void UserFlowFixture::workInTarget() {
         << "the target's window did not become active";
 }
 
+void UserFlowFixture::closeTarget() {
+    ASSERT_TRUE(eyes->requestClose(kTargetTitle)) << "the target program shows no window";
+    ASSERT_TRUE(waitUntil([this] { return eyes->windowWithTitle(kTargetTitle).isEmpty(); }))
+        << "the target's window did not close";
+}
+
 QString UserFlowFixture::targetTitle() {
     return kTargetTitle;
 }

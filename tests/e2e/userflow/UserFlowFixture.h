@@ -57,6 +57,8 @@ class UserFlowFixture : public testing::Test {
     // until it is the active window.
     void workInTarget();
     QString received() const;
+    // Closes the target's window as its close box would, and waits until it has gone.
+    void closeTarget();
 
     // Where on the screen the centre of the widget is; the widget is found on the
     // application's thread and must be shown in a window the server has placed.

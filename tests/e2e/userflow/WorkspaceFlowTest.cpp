@@ -97,6 +97,17 @@ class WorkspaceFlowTest : public UserFlowFixture {
     }
 };
 
+// Alt+F4, the window manager's close of the window in front: the workspace goes back to the
+// tray, and the program goes on with its hotkey (it used to end, hotkey and tray included).
+TEST_F(WorkspaceFlowTest, AltF4ReturnsTheWorkspaceToTheTray) {
+    captureWithHotkey();
+    hands->pressCombination({"Alt_L", "F4"});
+    ASSERT_TRUE(waitUntil([] { return !onGui<bool>([] { return mainScreen().isVisible(); }); }))
+        << "Alt+F4 did not close the workspace";
+    EXPECT_TRUE(eyes->windowWithTitle(QStringLiteral("Vorlinde")).isEmpty());
+    captureWithHotkey();
+}
+
 // As a new user would: capture, zoom in, draw a box and a note, turn the picture, save it as
 // PNG and as JPEG through the save dialog, print it to a PDF file through the print preview.
 // The files hold the annotations; the workspace keeps them as a layer.
