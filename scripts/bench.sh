@@ -3,13 +3,17 @@
 #  1. scan time (Google Benchmark, both readers in one run, CPU time per scan) and the
 #     ratio Vorlinde / ZXing for each picture;
 #  2. peak memory of vorlinde-read against `ZXingReader -noscale` on the same 3840x2160
-#     PNG, with /usr/bin/time -v.
+#     PNG, with /usr/bin/time -v;
+#  3. whole-process time of vorlinde-read against ZXingReader (scripts/process-bench.sh) on
+#     the screens of 1. with and without a symbol, a page with 13 symbols (from the page
+#     set) and small selections, as the user runs them from the command line.
 # Extra arguments go to the benchmark program (e.g. --benchmark_filter=grid).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh scripts/packages-run.txt scripts/packages-test.txt \
     scripts/packages-bench.txt
+scripts/page-set.sh -g
 
 build=build/bench
 generator=()
@@ -59,3 +63,24 @@ ours=$(peak "$build/cli/vorlinde-read" "$picture")
 theirs=$(peak ZXingReader -noscale "$picture")
 printf '%-36s %8d KiB\n' "vorlinde-read" "$ours" "ZXingReader -noscale" "$theirs"
 awk -v a="$ours" -v b="$theirs" 'BEGIN { printf "ratio %.2fx\n", a / b }'
+
+echo
+echo "=== Whole process, vorlinde-read / ZXingReader (median of 7 runs each) ==="
+# Selections as a user drags them: around the symbol of the 1920x1080 screen (it sits at
+# the screen's centre), the same place of the screen without it, and a symbol of the page
+# set as a PDF viewer shows it.
+selections="$build/selections"
+mkdir -p "$selections"
+convert "$pictures/text+code128-1920x1080.png" -crop 480x180+930+520 +repage \
+    "$selections/code128-480x180.png"
+convert "$pictures/text-1920x1080.png" -crop 480x180+930+520 +repage \
+    "$selections/text-480x180.png"
+cp build/page-set/pdf-ean13/1-1pt-120dpi-poppler.png "$selections/ean13-pdf.png"
+screens=()
+for kind in text+code128 text grid; do
+    for size in 1280x800 1920x1080 3840x2160; do
+        screens+=("$pictures/$kind-$size.png")
+    done
+done
+scripts/process-bench.sh -p "$build/cli/vorlinde-read" "${screens[@]}" \
+    build/page-set/many-symbols/page-01.png "$selections"/*.png

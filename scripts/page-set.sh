@@ -2,8 +2,9 @@
 # Builds the page set (symbols as PDF viewers and browsers show them) and runs
 # scripts/accuracy.sh over it.
 #
-#   scripts/page-set.sh [-s] [-v] [-p PROGRAM] [-x OPTION] [-o FOLDER]
+#   scripts/page-set.sh [-g] [-s] [-v] [-p PROGRAM] [-x OPTION] [-o FOLDER]
 #
+# -g only makes the set (the benchmarks read some of its pictures), without reading it;
 # -s reads with `vorlinde-read --strict`, -v lists the pictures not read right, -p chooses
 # the program (default build/release/cli/vorlinde-read; scripts/peer-reader.sh with
 # -x zxing or -x zbar measures a peer), -x passes an option to it, -o the folder the set is
@@ -29,14 +30,16 @@ cd "$(dirname "$0")/.."
 program=build/release/cli/vorlinde-read
 folder=build/page-set
 accuracy_options=()
-while getopts "svp:x:o:" option; do
+make_only=false
+while getopts "gsvp:x:o:" option; do
     case "$option" in
+        g) make_only=true ;;
         s) accuracy_options+=(-x --strict) ;;
         v) accuracy_options+=(-v) ;;
         p) program=$OPTARG ;;
         x) accuracy_options+=(-x "$OPTARG") ;;
         o) folder=$OPTARG ;;
-        *) echo "usage: $0 [-s] [-v] [-p PROGRAM] [-x OPTION] [-o FOLDER]" >&2; exit 2 ;;
+        *) echo "usage: $0 [-g] [-s] [-v] [-p PROGRAM] [-x OPTION] [-o FOLDER]" >&2; exit 2 ;;
     esac
 done
 
@@ -294,4 +297,5 @@ if [ ! -d "$folder" ]; then
     echo "Making the page set in $folder ..." >&2
     generate
 fi
+$make_only && exit 0
 scripts/accuracy.sh -p "$program" ${accuracy_options[@]+"${accuracy_options[@]}"} "$folder"
