@@ -1,8 +1,11 @@
 #include "core/Barcode1DReader.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "core/EngineUtil.h"
 #include "core/ExtraReadingPasses.h"
@@ -124,7 +127,9 @@ BarcodeDataArray Barcode1DReader::scanPicture(const Image& image) {
     Barcode1DFinder::CandidateList candidates = finder.find(vectorized, *working);
 
     BarcodeDataArray results;
-    unreadRegions.clear();
+    // The unread candidates with the most bars first: the extra passes read as many of them
+    // as their budget allows, and a symbol has more bars than a word of text or a rule.
+    std::vector<std::pair<std::size_t, ExtraReadingPasses::Region>> unread;
     for (auto candidate = candidates.rbegin(); candidate != candidates.rend(); ++candidate) {
         if (debug) {
             traceMessage("Barcode candidate found " +
@@ -137,9 +142,16 @@ BarcodeDataArray Barcode1DReader::scanPicture(const Image& image) {
             result->setY(roundHalfEven((*candidate)->getCorner1().y));
             results.push_back(std::move(*result));
         } else if (extraPasses) {
-            unreadRegions.push_back(
+            unread.emplace_back(
+                (*candidate)->getBars().size(),
                 ExtraReadingPasses::unreadRegion(**candidate, image.getWidth(), image.getHeight()));
         }
+    }
+    std::stable_sort(unread.begin(), unread.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    unreadRegions.clear();
+    for (const auto& [bars, region] : unread) {
+        unreadRegions.push_back(region);
     }
     return results;
 }

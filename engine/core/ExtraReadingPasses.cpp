@@ -11,6 +11,7 @@
 #include "core/SymbologyTable.h"
 #include "image/Barcode1DObject.h"
 #include "image/Image.h"
+#include "image/Line.h"
 #include "image/PictureEnlarger.h"
 #include "image/ScanLineReader.h"
 #include "symbologies/EANUPCCharacterReader.h"
@@ -395,12 +396,12 @@ BarcodeDataArray ExtraReadingPasses::scanUnread(const Image& image,
                                                 const std::vector<Region>& unread,
                                                 const BarcodeDataArray& known) const {
     BarcodeDataArray results;
-    // An eighth of the picture, or a small picture's worth on smaller ones: each region
+    // A quarter of the picture, or a small picture's worth on smaller ones: each region
     // costs several times what the ordinary passes cost over the same area, so a screen
     // with many symbols stays within a few times their cost, and one whose symbols all read
-    // pays nothing.
+    // pays nothing. An eighth left the last symbols of a page of thirteen unread.
     const std::int64_t pixels = static_cast<std::int64_t>(image.getWidth()) * image.getHeight();
-    std::int64_t budget = std::max(pixels / 8, SMALL_PICTURE_PIXELS);
+    std::int64_t budget = std::max(pixels / 4, SMALL_PICTURE_PIXELS);
     std::size_t taken = 0;
     for (const Region& region : unread) {
         const std::int64_t area =
@@ -430,12 +431,21 @@ ExtraReadingPasses::Region ExtraReadingPasses::unreadRegion(const Barcode1DObjec
     double top = height;
     double right = 0;
     double bottom = 0;
+    // Each bar reaches from one end of its axis to the other, and a pixel beyond; reaching
+    // half its length every way made a tall symbol's region twice as wide as its bars, and
+    // the regions of a screen full of symbols outgrew the budget.
     for (const auto& bar : candidate.getBars()) {
-        const double reach = bar->getAxisLength() / 2 + 1;
-        left = std::min(left, bar->getCenter().x - reach);
-        right = std::max(right, bar->getCenter().x + reach);
-        top = std::min(top, bar->getCenter().y - reach);
-        bottom = std::max(bottom, bar->getCenter().y + reach);
+        const Line* axis = bar->getAxis();
+        const Point& centre = bar->getCenter();
+        const double reach = axis ? bar->getAxisLength() / 4 + 1 : bar->getAxisLength() / 2 + 1;
+        const double x1 = axis ? axis->x1() : centre.x;
+        const double x2 = axis ? axis->x2() : centre.x;
+        const double y1 = axis ? axis->y1() : centre.y;
+        const double y2 = axis ? axis->y2() : centre.y;
+        left = std::min(left, std::min(x1, x2) - reach);
+        right = std::max(right, std::max(x1, x2) + reach);
+        top = std::min(top, std::min(y1, y2) - reach);
+        bottom = std::max(bottom, std::max(y1, y2) + reach);
     }
     // Quiet zones of ten modules or so on either side, whichever way the bars run.
     const double margin = 0.15 * std::max(right - left, bottom - top) + 8;

@@ -83,7 +83,7 @@ class ExtraReadingPasses {
     // (`unread`, from unreadRegion), read as scanRegions reads its regions, for the symbols
     // beside those the ordinary passes read (`known`): a region that holds a known result's
     // position is left out, and so is a text a known result already has. At most
-    // MAX_UNREAD_REGIONS regions, whose total area stays within an eighth of the picture
+    // MAX_UNREAD_REGIONS regions, whose total area stays within a quarter of the picture
     // (SMALL_PICTURE_PIXELS on smaller pictures).
     BarcodeDataArray scanUnread(const Image& image, const std::vector<Region>& unread,
                                 const BarcodeDataArray& known) const;

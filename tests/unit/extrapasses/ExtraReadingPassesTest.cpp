@@ -340,13 +340,14 @@ TEST(ExtraReadingPassesTest, HardFixturesReadOnlyWithTheExtraPasses) {
 // The symbol's bars 50 pixels tall with every edge moved to the nearest pixel boundary, as
 // PDF viewers draw them.
 void drawSnapped(PictureRenderer& renderer, const std::string& modules, double left, double top,
-                 double module) {
+                 double module, double height = 50) {
     double edge = left;
     bool bar = true;
     for (char digit : modules) {
         const double next = edge + (digit - '0') * module;
         if (bar) {
-            renderer.fillRectangle(std::round(edge), top, std::round(next) - std::round(edge), 50);
+            renderer.fillRectangle(std::round(edge), top, std::round(next) - std::round(edge),
+                                   height);
         }
         edge = next;
         bar = !bar;
@@ -408,6 +409,33 @@ TEST(ExtraReadingPassesTest, OtherSymbolsOfAPictureFollowTheOrdinaryResults) {
         EXPECT_GT(extended[i].getY(), 190) << extended[i].getText();
     }
     EXPECT_EQ(others, (std::set<std::string>{samples()[2].text, samples()[4].text}));
+}
+
+// A screen full of symbols the ordinary passes cannot read, beside one they read: six
+// EAN-13 snapped to pixels, whose regions together cover more than an eighth of the screen.
+// Every one of them is read once, after the ordinary result.
+TEST(ExtraReadingPassesTest, EverySymbolOfAFullScreenIsRead) {
+    PictureRenderer screen(1920, 1080);
+    screen.drawModules(modulesOf(samples()[0]), 40.3, 30.4, 2, 50);  // Code 128
+    std::set<std::string> expected;
+    for (int i = 0; i < 6; ++i) {
+        const std::string data = "59012341234" + std::to_string(i);
+        const std::string modules = ZintEncoder::moduleString(ZintEncoder::EAN13, data);
+        drawSnapped(screen, modules, 60.3 + (i % 3) * 600, 300.2 + (i / 3) * 300, 2.19, 90);
+        expected.insert(data);
+    }
+    for (int line = 0; line < 4; ++line) {
+        screen.drawTextLine(20, 900 + line * 34, 150, line % 3 == 0 ? 16 : 11, 40 + line);
+    }
+    const BarcodeDataArray results = scanWith(screen.toImage(), true);
+    ASSERT_FALSE(results.empty());
+    EXPECT_EQ(results[0].getText(), samples()[0].text);
+    std::set<std::string> others;
+    for (std::size_t i = 1; i < results.size(); ++i) {
+        EXPECT_TRUE(others.insert(results[i].getText().substr(0, 12)).second)
+            << results[i].getText() << " twice";
+    }
+    EXPECT_EQ(others, expected);
 }
 
 // Photographs out of focus: three pixels per module blurred with a standard deviation of two
