@@ -14,6 +14,7 @@
 #include "image/Line.h"
 #include "image/PictureEnlarger.h"
 #include "image/ScanLineReader.h"
+#include "symbologies/CharacterNormaliser.h"
 #include "symbologies/EANUPCCharacterReader.h"
 
 namespace vorlinde {
@@ -216,19 +217,39 @@ bool isEANOrUPC(std::int32_t symbology) {
     return symbology == EAN13 || symbology == EAN8 || symbology == UPCA || symbology == UPCE;
 }
 
+// The parsers' reading of `modules`, the widths as whole modules, when it is of `symbology`
+// (or EAN/UPC for EAN13).
+std::optional<BarcodeData> decodeModules(const Barcode1DReader& decoder,
+                                         const std::optional<VectorDouble>& modules,
+                                         std::int32_t symbology) {
+    if (!modules || !hasSymbology(decoder.getSymbologies(),
+                                  symbology == EAN13 ? EAN13 | EAN8 | UPCA | UPCE : symbology)) {
+        return std::nullopt;
+    }
+    std::optional<BarcodeData> result = decoder.decodeWidths(*modules);
+    const bool fits = result && (symbology == EAN13 ? isEANOrUPC(result->getSymbology())
+                                                    : result->getSymbology() == symbology);
+    return fits ? result : std::nullopt;
+}
+
 // The parsers' reading of the widths; when they fail, their reading of the widths as whole
-// modules, each EAN/UPC character matched on its own (the parsers hold a symbol to the
-// module its guards show, which a picture with edges snapped to pixels does not keep).
+// modules, each character measured on its own: an EAN/UPC character matched on the grid
+// around it (the parsers hold a symbol to the module its guards show, which a picture with
+// edges snapped to pixels does not keep), a Code 128 or Code 39 character in its own module
+// width (a photograph at a slant narrows the symbol towards its far end).
 std::optional<BarcodeData> decodeRun(const Barcode1DReader& decoder, const VectorDouble& widths) {
     if (std::optional<BarcodeData> result = decoder.decodeWidths(widths)) {
         return result;
     }
-    const std::optional<VectorDouble> modules = EANUPCCharacterReader::toModules(widths);
-    if (!modules) {
-        return std::nullopt;
+    if (std::optional<BarcodeData> result =
+            decodeModules(decoder, EANUPCCharacterReader::toModules(widths), EAN13)) {
+        return result;
     }
-    std::optional<BarcodeData> result = decoder.decodeWidths(*modules);
-    return result && isEANOrUPC(result->getSymbology()) ? result : std::nullopt;
+    if (std::optional<BarcodeData> result =
+            decodeModules(decoder, CharacterNormaliser::code128Modules(widths), CODE128)) {
+        return result;
+    }
+    return decodeModules(decoder, CharacterNormaliser::code39Modules(widths), CODE39);
 }
 
 // Pairs of neighbouring runs on one line joined across the space between them, where
