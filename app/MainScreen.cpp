@@ -218,14 +218,16 @@ MainScreen::MainScreen(ScreenCapture& capture, QWidget* parent)
       panel_(std::make_unique<Panel>()),
       currentFileName_(QStringLiteral("Capture1.png")),
       dialogs_(standardDialogs()) {
-    setObjectName(QStringLiteral("mainScreen"));
-    setWindowTitle(QStringLiteral("Vorlinde"));
-    setAccessibleName(QStringLiteral("Vorlinde workspace"));
+    // Before the first name is set: naming a widget can make Qt build and cache its
+    // accessible interface, and the cached one would then be the client area.
     static const bool accessibleAsWindow = [] {
         QAccessible::installFactory(workspaceAccessible);
         return true;
     }();
     Q_UNUSED(accessibleAsWindow);
+    setObjectName(QStringLiteral("mainScreen"));
+    setWindowTitle(QStringLiteral("Vorlinde"));
+    setAccessibleName(QStringLiteral("Vorlinde workspace"));
 
     imageView_ = new ImageView(this);
     imageView_->setObjectName(QStringLiteral("imageView"));
