@@ -312,19 +312,22 @@ void MainScreen::runPanelEntry(const PanelEntry& entry) {
     (this->*entry.run)();
 }
 
-void MainScreen::captureRectangle(int x, int y, int width, int height) {
+bool MainScreen::captureRectangle(int x, int y, int width, int height) {
     if (width <= 0 || height <= 0) {
-        return;
+        return false;
+    }
+    // A refused capture (a Wayland desktop without a screenshot service, a denied
+    // permission) must not cost the user the picture they were working on.
+    const QImage shot = capture_.capture(x, y, width, height);
+    if (shot.isNull()) {
+        return false;
     }
     startClean();
     imageView_->resizePicture(QSize(width, height));
-    const QImage shot = capture_.capture(x, y, width, height);
-    // Without a screen to copy from, the picture stays cleared.
-    if (!shot.isNull()) {
-        imageView_->setPicture(shot);
-    }
+    imageView_->setPicture(shot);
     imageView_->horizontalScrollBar()->setValue(0);
     imageView_->verticalScrollBar()->setValue(0);
+    return true;
 }
 
 // Nothing of the previous capture may carry over: a selection left from it would be read
@@ -338,9 +341,9 @@ void MainScreen::startClean() {
     imageView_->setZoom(100);
 }
 
-void MainScreen::capturePrimaryScreen() {
+bool MainScreen::capturePrimaryScreen() {
     const QSize screen = capture_.primaryScreenSize();
-    captureRectangle(0, 0, screen.width(), screen.height());
+    return captureRectangle(0, 0, screen.width(), screen.height());
 }
 
 void MainScreen::showMaximisedInFront() {

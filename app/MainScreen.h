@@ -59,10 +59,12 @@ class MainScreen : public QWidget {
     ~MainScreen() override;
 
     // Copies the screen rectangle with top-left (x, y) and the given size, in device
-    // pixels, into the picture; removes all annotations. Zoom and file name stay.
-    void captureRectangle(int x, int y, int width, int height);
+    // pixels, into the picture; removes all annotations. Zoom and file name stay. False,
+    // with the picture and its annotations left as they were, when the screen could not be
+    // copied (ScreenCapture::errorText says why).
+    bool captureRectangle(int x, int y, int width, int height);
     // captureRectangle of the whole primary screen.
-    void capturePrimaryScreen();
+    bool capturePrimaryScreen();
     // Shows the main screen maximised, in front and active.
     void showMaximisedInFront();
 

@@ -71,6 +71,7 @@ void VorlindeApplication::start() {
     tray.show();
 
     settingsDialog_ = std::make_unique<SettingsDialog>(*settings_);
+    settingsDialog_->setGlobalHotkeysAvailable(platform_.hotkey() != nullptr);
     textSender_ = std::make_unique<TextSender>(platform_, showKeyStringMessage);
     readCommand_ = std::make_unique<ReadSelectionCommand>(*mainScreen_, *settings_, *textSender_);
     connect(mainScreen_.get(), &MainScreen::readRequested, readCommand_.get(),
@@ -187,22 +188,39 @@ void VorlindeApplication::captureScreen() {
     if (textSender_) {
         textSender_->recordPreviousWindow(ReadSelectionCommand::ownWindowIds());
     }
-    if (mainScreen_->isVisible()) {
+    const bool wasShown = mainScreen_->isVisible();
+    if (wasShown) {
         mainScreen_->hide();
         QCoreApplication::processEvents();
         sleep(HIDE_DELAY_MILLISECONDS);
     }
     QString error;
+    bool captured = false;
     try {
-        mainScreen_->capturePrimaryScreen();
+        captured = mainScreen_->capturePrimaryScreen();
     } catch (const std::exception& failure) {
         error = QString::fromLocal8Bit(failure.what());
     }
-    mainScreen_->showMaximisedInFront();
+    // A refused capture shows no workspace of its own: an empty one would pass for a
+    // picture of a blank screen. The one the user had comes back unchanged.
+    if (captured || !error.isEmpty() || wasShown) {
+        mainScreen_->showMaximisedInFront();
+    }
     capturing_ = false;
     if (!error.isEmpty()) {
         reportError(error);
+    } else if (!captured) {
+        tellCaptureRefused();
     }
+}
+
+void VorlindeApplication::tellCaptureRefused() {
+    QString text = platform_.screenCapture().errorText();
+    if (text.isEmpty()) {
+        text = QStringLiteral("The screen could not be captured.");
+    }
+    qWarning("%s", qPrintable(text));
+    tell(text, TrayIcon::MessageKind::Warning);
 }
 
 void VorlindeApplication::scanAndSend() {

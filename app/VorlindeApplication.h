@@ -91,6 +91,7 @@ class VorlindeApplication : public QObject {
     void bindHotkeys();
     void openGuide();
     void tellRegistrationFailed(const QString& combination);
+    void tellCaptureRefused();
     // A message in the tray, or a box that does not wait where there is no tray.
     void tell(const QString& text, TrayIcon::MessageKind kind);
     void mainScreenClosed();

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QSize>
+#include <QString>
 
 namespace vorlinde {
 
@@ -19,6 +20,10 @@ class ScreenCapture {
     // size in QImage::Format_RGB32. Parts of the rectangle outside the screen are black.
     // A null image when there is no screen to copy from.
     virtual QImage capture(int x, int y, int width, int height) = 0;
+
+    // Why the last capture gave no picture, in a sentence for the user; empty when the
+    // session cannot tell.
+    virtual QString errorText() const { return {}; }
 
   protected:
     // The rectangle (x, y, width, height) of a whole-screen picture, black outside it.

@@ -23,7 +23,7 @@ class WaylandScreenCapture : public ScreenCapture {
     QImage capture(int x, int y, int width, int height) override;
 
     // Why the last capture gave no picture, one reason per source; empty after a success.
-    QString errorText() const { return errorText_; }
+    QString errorText() const override { return errorText_; }
 
   private:
     QImage wholeScreen();

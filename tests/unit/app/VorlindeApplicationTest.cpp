@@ -33,6 +33,15 @@ class FailingScreenCapture : public FakeScreenCapture {
     QImage capture(int, int, int, int) override { throw std::runtime_error("no screen today"); }
 };
 
+class RefusingScreenCapture : public FakeScreenCapture {
+  public:
+    static inline const QString REASON =
+        QStringLiteral("The screen could not be captured: the desktop refused.");
+    QSize primaryScreenSize() const override { return {64, 48}; }
+    QImage capture(int, int, int, int) override { return {}; }
+    QString errorText() const override { return REASON; }
+};
+
 class VorlindeApplicationTest : public testing::Test {
   protected:
     VorlindeApplicationTest() {
@@ -241,6 +250,24 @@ TEST_F(VorlindeApplicationTest, FailedCaptureStillShowsTheMainScreen) {
     hotkey.press(DEFAULT_BINDING.modifiers, DEFAULT_BINDING.keyCode);
     EXPECT_TRUE(shownMaximised(*app->mainScreen()));
     EXPECT_EQ(events, QStringList{"error: no screen today"});
+}
+
+// A desktop that refuses the screenshot (a Wayland session without a screenshot service):
+// the user is told why, and no empty workspace poses as a picture of the screen. A
+// workspace that was open comes back with the picture it had.
+TEST_F(VorlindeApplicationTest, RefusedCaptureIsSaidAndShowsNoEmptyWorkspace) {
+    RefusingScreenCapture refusing;
+    auto app = create(refusing);
+    app->start();
+    hotkey.press(DEFAULT_BINDING.modifiers, DEFAULT_BINDING.keyCode);
+    EXPECT_FALSE(app->mainScreen()->isVisible());
+    EXPECT_EQ(tray.messages, QStringList{"Tormvel Vorlinde: " + RefusingScreenCapture::REASON});
+
+    app->perform(AppCommand::Start);
+    app->perform(AppCommand::Capture);
+    EXPECT_TRUE(shownMaximised(*app->mainScreen()));
+    EXPECT_EQ(tray.messages.size(), 2);
+    EXPECT_EQ(events, QStringList{"sleep 500"}) << "refusals are said, not reported as errors";
 }
 
 TEST_F(VorlindeApplicationTest, RefusedHotkeyIsSaidOnceThroughTheTray) {

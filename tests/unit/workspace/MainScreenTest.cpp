@@ -574,17 +574,18 @@ TEST_F(MainScreenTest, SnapShotOfARectangleCutsItOutAndBlacksWhatLiesOutside) {
     EXPECT_EQ(picture.pixel(0, 8), qRgb(0, 0, 0));
 }
 
-TEST_F(MainScreenTest, SnapShotWithoutSizeDoesNothingAndWithoutScreenLeavesItCleared) {
+TEST_F(MainScreenTest, SnapShotWithoutSizeDoesNothingAndWithoutScreenKeepsThePicture) {
     const int captures = capture.captureCount();
-    screen->captureRectangle(0, 0, 0, 48);
-    screen->captureRectangle(0, 0, 64, 0);
+    EXPECT_FALSE(screen->captureRectangle(0, 0, 0, 48));
+    EXPECT_FALSE(screen->captureRectangle(0, 0, 64, 0));
     EXPECT_EQ(capture.captureCount(), captures);
     EXPECT_EQ(view().picture(), patternPicture(ScreenWidth, ScreenHeight));
 
+    // A refused capture neither blanks nor resizes the picture the user had.
     capture.setScreen(QImage());
-    screen->captureRectangle(0, 0, 10, 5);
-    ASSERT_EQ(view().picture().size(), QSize(10, 5));
-    EXPECT_EQ(view().picture().pixel(9, 4), ImageView::BACKGROUND_COLOUR);
+    EXPECT_FALSE(screen->captureRectangle(0, 0, 10, 5));
+    EXPECT_FALSE(screen->capturePrimaryScreen());
+    EXPECT_EQ(view().picture(), patternPicture(ScreenWidth, ScreenHeight));
 }
 
 TEST_F(MainScreenTest, EscOnThePanelOrThePictureHidesTheMainScreen) {
