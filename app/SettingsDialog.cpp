@@ -28,6 +28,21 @@ std::int32_t flagOfCheck(std::size_t index) {
     return SymbologyTable::all()[index].flag;
 }
 
+QString hotkeyCommandsText() {
+    return QStringLiteral(
+        "<p>This desktop does not let programs set global hotkeys. Bind these commands to "
+        "keys in its own settings:</p>"
+        "<p><tt>vorlinde --capture</tt> &nbsp;takes a screenshot to read barcodes from<br>"
+        "<tt>vorlinde --scan</tt> &nbsp;reads the barcode on the screen and types it into "
+        "your window</p>"
+        "<p><b>GNOME:</b> Settings, Keyboard, Keyboard Shortcuts, Custom Shortcuts: add one "
+        "shortcut per command.<br>"
+        "<b>KDE Plasma:</b> System Settings, Shortcuts, Add New, Command or Script.<br>"
+        "<b>sway:</b> in <tt>~/.config/sway/config</tt>:<br>"
+        "<tt>bindsym Ctrl+Alt+b exec vorlinde --capture</tt><br>"
+        "<tt>bindsym Ctrl+Alt+s exec vorlinde --scan</tt></p>");
+}
+
 }  // namespace
 
 SettingsDialog::SettingsDialog(SettingsModel& model, QWidget* parent)
@@ -115,11 +130,26 @@ QWidget* SettingsDialog::buildBasicGroup(QWidget* page) {
         "Reads the whole screen and types the one barcode on it into the window you were in"));
     autostartCheck = new QCheckBox(QStringLiteral("Start with the session"), basic);
     autostartCheck->setToolTip(QStringLiteral("Start Vorlinde in the tray when you log in"));
+    hotkeyCommands = new QLabel(hotkeyCommandsText(), basic);
+    hotkeyCommands->setWordWrap(true);
+    hotkeyCommands->setTextFormat(Qt::RichText);
+    // The user copies the commands from here into the desktop's settings.
+    hotkeyCommands->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                            Qt::TextSelectableByKeyboard);
+    hotkeyCommands->setAccessibleName(QStringLiteral("Commands to bind to keys"));
+    hotkeyCommands->hide();
     auto* layout = new QVBoxLayout(basic);
     layout->addWidget(captureHotkey);
     layout->addWidget(scanHotkey);
+    layout->addWidget(hotkeyCommands);
     layout->addWidget(autostartCheck);
     return basic;
+}
+
+void SettingsDialog::setGlobalHotkeysAvailable(bool available) {
+    captureHotkey->setVisible(available);
+    scanHotkey->setVisible(available);
+    hotkeyCommands->setVisible(!available);
 }
 
 QLayout* SettingsDialog::buildHandOverRows(QWidget* parent) {

@@ -52,6 +52,10 @@ class SettingsDialog : public QDialog {
     QComboBox* suffixChoice = nullptr;
     // "Start with the session": the user's autostart entry, not a stored setting.
     QCheckBox* autostartCheck = nullptr;
+    // Where the desktop offers programs no global shortcuts (sway, GNOME before 48): the
+    // commands to bind to keys in the desktop's own settings, shown instead of both hotkey
+    // fields.
+    QLabel* hotkeyCommands = nullptr;
     QPushButton* okButton = nullptr;
     QPushButton* cancelButton = nullptr;
 
@@ -68,6 +72,10 @@ class SettingsDialog : public QDialog {
 
     // "Ok": applies what the controls show, tells when saving failed, and closes.
     void apply();
+
+    // False shows the commands to bind instead of the hotkey fields; the stored hotkeys stay
+    // as they are, for a later session that has global shortcuts.
+    void setGlobalHotkeysAvailable(bool available);
 
   protected:
     void showEvent(QShowEvent* event) override;

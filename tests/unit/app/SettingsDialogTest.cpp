@@ -259,6 +259,40 @@ TEST_F(SettingsDialogTest, EveryControlIsNamedToAssistiveTechnologies) {
     EXPECT_EQ(test::AccessibleNames::unnamedControls(*setup), QStringList());
 }
 
+// Without global shortcuts (sway, GNOME before 48) both hotkey fields would bind nothing:
+// the dialog shows the commands to bind and how, for each kind of desktop, and "Ok" keeps
+// the stored hotkeys for a session that has global shortcuts.
+TEST_F(SettingsDialogTest, WithoutGlobalHotkeysTheCommandsToBindShowInstead) {
+    store.values = {{"Shortcut", std::string("Ctrl+Alt+X")},
+                    {"KeyDelay", 1000},
+                    {"Barcodes", 255},
+                    {"ScanShortcut", std::string("Ctrl+Alt+S")}};
+    const auto setup = create();
+    EXPECT_TRUE(setup->hotkeyCommands->isHidden());
+    setup->setGlobalHotkeysAvailable(false);
+    setup->show();
+    EXPECT_FALSE(setup->captureHotkey->isVisible());
+    EXPECT_FALSE(setup->scanHotkey->isVisible());
+    ASSERT_TRUE(setup->hotkeyCommands->isVisible());
+    const QString text = setup->hotkeyCommands->text();
+    for (const char* part :
+         {"vorlinde --capture", "vorlinde --scan", "GNOME", "Custom Shortcuts", "KDE Plasma",
+          "Command or Script", "sway", "bindsym Ctrl+Alt+b exec vorlinde --capture"}) {
+        EXPECT_TRUE(text.contains(QLatin1String(part))) << part;
+    }
+    EXPECT_EQ(test::AccessibleNames::unnamedControls(*setup), QStringList());
+
+    setup->okButton->click();
+    EXPECT_EQ(store.readText("Shortcut"), "Ctrl+Alt+X");
+    EXPECT_EQ(store.readText("ScanShortcut"), "Ctrl+Alt+S");
+
+    setup->setGlobalHotkeysAvailable(true);
+    setup->show();
+    EXPECT_TRUE(setup->captureHotkey->isVisible());
+    EXPECT_TRUE(setup->scanHotkey->isVisible());
+    EXPECT_FALSE(setup->hotkeyCommands->isVisible());
+}
+
 TEST_F(SettingsDialogTest, HotkeyCanBeClearedAndIsSavedAsNone) {
     const auto setup = create();
     for (const Qt::Key clearing : {Qt::Key_Backspace, Qt::Key_Delete}) {
