@@ -1,7 +1,12 @@
 #include "app/TextSender.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QThread>
+#include <QWidget>
 #include <chrono>
 #include <memory>
+#include <stdexcept>
 #include <utility>
 
 #include "app/logic/RunningApplications.h"
@@ -10,6 +15,7 @@
 #include "platform/KeyEventSink.h"
 #include "platform/KeyboardLayout.h"
 #include "platform/PlatformServices.h"
+#include "platform/TextDelivery.h"
 
 namespace vorlinde {
 namespace {
@@ -25,10 +31,38 @@ TextSender::TextSender(PlatformServices& platform, MessageHandler showMessage)
 
 std::vector<TopLevelWindow> TextSender::topLevelWindows() {
     WindowList* windows = platform_.windowList();
-    return windows != nullptr ? windows->topLevelWindows() : std::vector<TopLevelWindow>{};
+    std::vector<TopLevelWindow> listed =
+        windows != nullptr ? windows->topLevelWindows() : std::vector<TopLevelWindow>{};
+    if (platform_.textDelivery() != nullptr) {
+        listed.insert(listed.begin(), cameFromEntry());
+    }
+    return listed;
+}
+
+TopLevelWindow TextSender::cameFromEntry() {
+    return TopLevelWindow{0, CAME_FROM_TITLE, true};
+}
+
+bool TextSender::returnToPreviousWindow() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible()) {
+            window->hide();
+        }
+    }
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < FOCUS_RETURN_MILLISECONDS) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(10);
+    }
+    return true;
 }
 
 bool TextSender::activateTargetWindow(const std::string& title) {
+    if (platform_.textDelivery() != nullptr &&
+        RunningApplications::standsFor(title, cameFromEntry())) {
+        return returnToPreviousWindow();
+    }
     WindowList* windows = platform_.windowList();
     if (windows == nullptr) {
         return false;
@@ -47,16 +81,32 @@ void TextSender::recordPreviousWindow(std::span<const std::uint64_t> ownWindows)
 }
 
 std::optional<TopLevelWindow> TextSender::previousWindow() {
+    if (platform_.textDelivery() != nullptr) {
+        return cameFromEntry();
+    }
     return previous_.findIn(topLevelWindows());
 }
 
 bool TextSender::activatePreviousWindow() {
+    if (platform_.textDelivery() != nullptr) {
+        return returnToPreviousWindow();
+    }
     WindowList* windows = platform_.windowList();
     const std::optional<TopLevelWindow> previous = previousWindow();
     return windows != nullptr && previous && windows->activate(previous->id);
 }
 
 void TextSender::typeText(const std::string& text) {
+    if (TextDelivery* delivery = platform_.textDelivery()) {
+        const TextDelivery::Outcome outcome =
+            delivery->type(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+        if (outcome.delivery != TextDelivery::Delivery::Typed) {
+            throw std::runtime_error(QStringLiteral("The text could not be typed (%1).")
+                                         .arg(outcome.reason)
+                                         .toStdString());
+        }
+        return;
+    }
     KeyEventSink* sink = platform_.keyEventSink();
     if (sink == nullptr) {
         return;

@@ -22,6 +22,13 @@ class TextSender {
   public:
     using MessageHandler = std::function<void(std::string_view message)>;
 
+    // Where the session neither lists windows nor lets a program activate one (Wayland),
+    // the one target there is: the window that had the focus before Vorlinde's windows
+    // appeared, which gets it back once they are hidden.
+    static constexpr const char* CAME_FROM_TITLE = "The window you came from";
+    // How long the desktop is given to hand the focus back.
+    static constexpr int FOCUS_RETURN_MILLISECONDS = 200;
+
     // Problems of a key string go to `showMessage`, captioned "SendKeys" by the caller.
     TextSender(PlatformServices& platform, MessageHandler showMessage);
 
@@ -36,11 +43,16 @@ class TextSender {
     // The window recorded last, as the window list shows it now; none when it has gone.
     std::optional<TopLevelWindow> previousWindow();
     bool activatePreviousWindow();
-    // Types the UTF-8 text literally into the window with the focus, once the user has let
-    // go of every key.
+    // Types the text (Latin-1, as read) literally into the window with the focus, once the
+    // user has let go of every key. Where the desktop types for us and cannot, the text is
+    // left on the clipboard and std::runtime_error says why.
     void typeText(const std::string& text);
 
   private:
+    static TopLevelWindow cameFromEntry();
+    // Hides Vorlinde's windows and waits for the desktop to focus the window before them.
+    static bool returnToPreviousWindow();
+
     PlatformServices& platform_;
     MessageHandler showMessage_;
     PreviousWindow previous_;

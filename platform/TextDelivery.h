@@ -14,6 +14,7 @@ class TextDelivery {
     struct Outcome {
         Delivery delivery = Delivery::NotDelivered;
         QString message;  // for the user, unless the text was typed
+        QString reason;   // why it was not typed, for a message of the caller's own
     };
 
     virtual ~TextDelivery() = default;

@@ -6,6 +6,7 @@
 #include "platform/fake/FakeHotkey.h"
 #include "platform/fake/FakeScreenCapture.h"
 #include "platform/fake/FakeSettingsStore.h"
+#include "platform/fake/FakeTextDelivery.h"
 #include "platform/fake/FakeTrayIcon.h"
 #include "platform/fake/FakeWindowList.h"
 #include "platform/fake/RecordingKeyEventSink.h"
@@ -28,6 +29,8 @@ class FakePlatformServices : public PlatformServices {
     KeyEventSink* keyEventSink() override { return keyService; }
     // A US layout, the one the key tests check events against.
     std::unique_ptr<KeyboardLayout> currentKeyboardLayout() override;
+    // None unless a test points it at `typing` (a Wayland session).
+    TextDelivery* textDelivery() override { return textService; }
 
     FakeSettingsStore store;
     FakeScreenCapture screen;
@@ -35,11 +38,13 @@ class FakePlatformServices : public PlatformServices {
     FakeHotkey hotkeys;
     FakeWindowList windows{{}};
     RecordingKeyEventSink keys;
+    FakeTextDelivery typing;
 
     ScreenCapture* capture = &screen;
     Hotkey* hotkeyService = &hotkeys;
     WindowList* windowService = &windows;
     KeyEventSink* keyService = &keys;
+    TextDelivery* textService = nullptr;
 };
 
 }  // namespace vorlinde

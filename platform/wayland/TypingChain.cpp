@@ -14,7 +14,7 @@ TypingChain::Outcome TypingChain::type(const QString& text) {
     for (const auto& typer : typers_) {
         const TextTyper::Result result = typer->type(text);
         if (result == TextTyper::Result::Typed) {
-            return {Delivery::Typed, {}};
+            return {Delivery::Typed, {}, {}};
         }
         reasons << typer->errorText();
         if (result == TextTyper::Result::BrokeOff) {
@@ -30,13 +30,15 @@ TypingChain::Outcome TypingChain::type(const QString& text) {
         return {Delivery::OnClipboard,
                 QStringLiteral("The text could not be typed (%1).%2 It is on the clipboard: "
                                "press Ctrl+V to paste it.")
-                    .arg(why, typedPart)};
+                    .arg(why, typedPart),
+                why + typedPart};
     }
     const QString clipboardWhy = clipboard_ ? clipboard_->errorText() : QStringLiteral("none");
     return {Delivery::NotDelivered,
             QStringLiteral("The text could not be typed (%1) nor put on the "
                            "clipboard (%2).%3")
-                .arg(why, clipboardWhy, typedPart)};
+                .arg(why, clipboardWhy, typedPart),
+            why + typedPart};
 }
 
 }  // namespace vorlinde

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QWidget>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,45 @@ TEST_F(ScanAndSendCommandTest, TheChosenSuffixFollowsTheBarcode) {
         EXPECT_EQ(keysPressed(platform.keys.events), keys) << static_cast<int>(choice);
     }
     EXPECT_EQ(told.back(), "Sent: SCAN42") << "the message shows the barcode alone";
+}
+
+// A Wayland session: no window is activated nor key event sent. Vorlinde's windows are
+// hidden so that the desktop gives the focus back, and the desktop types the exact text.
+// When it cannot, the barcode waits on the clipboard and the reason is said.
+TEST_F(ScanAndSendCommandTest, OnWaylandTheDesktopTypesIntoTheWindowThatGetsTheFocusBack) {
+    platform.windowService = nullptr;
+    platform.keyService = nullptr;
+    platform.textService = &platform.typing;
+    QWidget ownWindow;
+    ownWindow.show();
+
+    scan(screenWith({code128("Wl 42-x")}));
+    EXPECT_FALSE(ownWindow.isVisible());
+    EXPECT_EQ(platform.typing.texts, QStringList{"Wl 42-x"});
+    EXPECT_EQ(told, std::vector<QString>{"Sent: Wl 42-x"});
+    EXPECT_TRUE(clipboard.isEmpty());
+
+    told.clear();
+    platform.typing.answer = TextDelivery::Delivery::OnClipboard;
+    platform.typing.reason = QStringLiteral("wtype: not found");
+    scan(screenWith({code128("AGAIN")}));
+    EXPECT_EQ(platform.typing.texts.size(), 2);
+    EXPECT_EQ(clipboard, "AGAIN");
+    ASSERT_EQ(told.size(), 1U);
+    EXPECT_TRUE(told[0].contains("wtype: not found")) << told[0].toStdString();
+    EXPECT_TRUE(told[0].contains("Ctrl+V")) << told[0].toStdString();
+    EXPECT_EQ(warnings, 1);
+}
+
+// The results dialog's list on Wayland holds the window the user came from, chosen already.
+TEST_F(ScanAndSendCommandTest, OnWaylandTheWindowTheUserCameFromIsTheTarget) {
+    platform.windowService = nullptr;
+    platform.textService = &platform.typing;
+    ASSERT_EQ(sender.topLevelWindows().size(), 1U);
+    EXPECT_EQ(sender.topLevelWindows().front().title, TextSender::CAME_FROM_TITLE);
+    EXPECT_EQ(sender.previousWindow(), sender.topLevelWindows().front());
+    EXPECT_TRUE(sender.activateTargetWindow(TextSender::CAME_FROM_TITLE));
+    EXPECT_FALSE(sender.activateTargetWindow("Editor"));
 }
 
 TEST_F(ScanAndSendCommandTest, SeveralBarcodesAreOfferedForChoosingAndNothingIsTyped) {
