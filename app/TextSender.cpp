@@ -99,7 +99,7 @@ bool TextSender::activatePreviousWindow() {
 void TextSender::typeText(const std::string& text) {
     if (TextDelivery* delivery = platform_.textDelivery()) {
         const TextDelivery::Outcome outcome =
-            delivery->type(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+            delivery->type(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
         if (outcome.delivery != TextDelivery::Delivery::Typed) {
             throw std::runtime_error(QStringLiteral("The text could not be typed (%1).")
                                          .arg(outcome.reason)

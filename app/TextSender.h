@@ -43,8 +43,8 @@ class TextSender {
     // The window recorded last, as the window list shows it now; none when it has gone.
     std::optional<TopLevelWindow> previousWindow();
     bool activatePreviousWindow();
-    // Types the text (Latin-1, as read) literally into the window with the focus, once the
-    // user has let go of every key. Where the desktop types for us and cannot, the text is
+    // Types the UTF-8 text literally into the window with the focus, once the user has let
+    // go of every key. Where the desktop types for us and cannot, the text is
     // left on the clipboard and std::runtime_error says why.
     void typeText(const std::string& text);
 

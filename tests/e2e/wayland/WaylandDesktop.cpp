@@ -25,11 +25,11 @@ bool isDark(uchar grey) {
     return grey < 128;
 }
 
-bool isPlainWhite(const QImage& screen) {
+bool isPlainWhite(const QImage& screen, const QRect& window) {
     for (int y = 0; y < screen.height(); y += 2) {
         const uchar* row = screen.constScanLine(y);
         for (int x = 0; x < screen.width(); ++x) {
-            if (isDark(row[x])) {
+            if (isDark(row[x]) && !window.contains(x, y)) {
                 return false;
             }
         }
@@ -106,7 +106,7 @@ QString WaylandDesktop::makeBarcode(int zintSymbology, const QString& text, cons
     return status == 0 ? file : QString();
 }
 
-bool WaylandDesktop::showBackground(const QString& picture) {
+bool WaylandDesktop::showBackground(const QString& picture, const QRect& window) {
     // White first, so that the picture of an earlier test is not taken for this one.
     const auto setBackground = [](const QStringList& how) {
         return run(QStringLiteral("swaymsg"),
@@ -116,7 +116,7 @@ bool WaylandDesktop::showBackground(const QString& picture) {
     };
     const QImage wanted = QImage(picture).convertToFormat(QImage::Format_Grayscale8);
     return setBackground({QStringLiteral("#ffffff"), QStringLiteral("solid_color")}) &&
-           waitUntil(isPlainWhite) &&
+           waitUntil([&window](const QImage& screen) { return isPlainWhite(screen, window); }) &&
            setBackground({picture, QStringLiteral("center"), QStringLiteral("#ffffff")}) &&
            waitUntil([&wanted](const QImage& screen) { return showsCentred(screen, wanted); });
 }

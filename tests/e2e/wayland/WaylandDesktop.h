@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -17,8 +18,9 @@ class WaylandDesktop {
     static QString makeBarcode(int zintSymbology, const QString& text, const QString& name);
 
     // Shows the picture centred on white as the desktop background, and waits until the
-    // screen shows it.
-    static bool showBackground(const QString& picture);
+    // screen shows it. `window` (device pixels) is where a test's own window stands, which
+    // the wait leaves out.
+    static bool showBackground(const QString& picture, const QRect& window = QRect());
 
     // The texts vorlinde-read finds in a picture, one per line.
     static QStringList readBarcodes(const QImage& picture);

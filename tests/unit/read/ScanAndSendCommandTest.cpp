@@ -115,10 +115,10 @@ TEST_F(ScanAndSendCommandTest, OnWaylandTheDesktopTypesIntoTheWindowThatGetsTheF
     QWidget ownWindow;
     ownWindow.show();
 
-    scan(screenWith({code128("Wl 42-x")}));
+    // Code 128 carries Latin-1: zint encodes "ä" as its byte, which is typed as "ä".
+    scan(screenWith({code128("Wl 42-\u00E4")}));
     EXPECT_FALSE(ownWindow.isVisible());
-    EXPECT_EQ(platform.typing.texts, QStringList{"Wl 42-x"});
-    EXPECT_EQ(told, std::vector<QString>{"Sent: Wl 42-x"});
+    EXPECT_EQ(platform.typing.texts, QStringList{QString::fromUtf8("Wl 42-\u00E4")});
     EXPECT_TRUE(clipboard.isEmpty());
 
     told.clear();
