@@ -20,7 +20,7 @@ constexpr int ZINT_CODE128 = 20;
 constexpr int ZINT_EAN13 = 13;
 constexpr int WAIT_MS = 30000;
 const QString TERMINAL_ID = QStringLiteral("vorlinde-scan-target");
-// Where the terminal stands, in device pixels at output scale 1 or 2.
+// Where the terminal stands (sway.config places it), in device pixels at output scale 1 or 2.
 const QRect TERMINAL_AREA(0, 0, 400, 160);
 
 // The program as the user starts it: a settings folder of its own, the session's display.
@@ -59,10 +59,8 @@ class WaylandScanTest : public testing::Test {
         ASSERT_TRUE(terminal.waitForStarted());
         ASSERT_TRUE(
             QTest::qWaitFor([] { return WaylandDesktop::hasWindow(TERMINAL_ID); }, WAIT_MS));
-        // A small window in a corner, beside the barcode the desktop shows, and in front.
-        ASSERT_TRUE(swaymsg(QStringLiteral("[app_id=\"%1\"] floating enable, resize set 200 80, "
-                                           "move position 0 0, focus")
-                                .arg(TERMINAL_ID)));
+        // sway.config maps it small in the top-left corner, beside the barcode.
+        ASSERT_TRUE(swaymsg(QStringLiteral("[app_id=\"%1\"] focus").arg(TERMINAL_ID)));
     }
 
     void TearDown() override {
@@ -135,7 +133,9 @@ TEST_F(WaylandScanTest, Code128AndEan13AreTypedIntoTheTerminal) {
     ASSERT_EQ(runVorlinde({QStringLiteral("--scan")}), 0);
     expected += QStringLiteral("4006381333931");
     EXPECT_EQ(waitForTyped(expected).toStdString(), expected.toStdString());
-    EXPECT_EQ(vorlinde.state(), QProcess::Running) << "one instance serves both scans";
+    EXPECT_EQ(vorlinde.state(), QProcess::Running)
+        << "one instance serves both scans; it ended with status " << vorlinde.exitStatus()
+        << ", code " << vorlinde.exitCode();
 }
 
 }  // namespace
