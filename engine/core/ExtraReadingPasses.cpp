@@ -1,6 +1,7 @@
 #include "core/ExtraReadingPasses.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -213,6 +214,13 @@ Image cutOut(const Image& image, const ExtraReadingPasses::Region& region) {
     return Image(std::move(bitmap));
 }
 
+// Whether a symbol of the symbology carries a check character that the parser verifies
+// (Code 39 and Interleaved 2 of 5 may or may not).
+bool hasCheckCharacter(std::int32_t symbology) {
+    return symbology == EAN13 || symbology == EAN8 || symbology == UPCA || symbology == UPCE ||
+           symbology == CODE128 || symbology == IDENTCODE;
+}
+
 bool isEANOrUPC(std::int32_t symbology) {
     return symbology == EAN13 || symbology == EAN8 || symbology == UPCA || symbology == UPCE;
 }
@@ -280,6 +288,15 @@ int linesCrossing(const std::vector<LineRun>& runs, const RunPlace& place) {
     return static_cast<int>(std::ranges::count_if(runs, [&place](const LineRun& lineRun) {
         return lineRun.run.widths.size() == place.elements &&
                std::abs(lineRun.run.start - place.start) <= 0.1 * place.length &&
+               std::abs(total(lineRun.run.widths) - place.length) <= 0.1 * place.length;
+    }));
+}
+
+// How many of the runs cross the place of `place`, with whatever element count: starting
+// and ending within a tenth of its length of it.
+int linesOver(const std::vector<LineRun>& runs, const RunPlace& place) {
+    return static_cast<int>(std::ranges::count_if(runs, [&place](const LineRun& lineRun) {
+        return std::abs(lineRun.run.start - place.start) <= 0.1 * place.length &&
                std::abs(total(lineRun.run.widths) - place.length) <= 0.1 * place.length;
     }));
 }
@@ -508,25 +525,33 @@ BarcodeDataArray ExtraReadingPasses::scanLines(const Image& image,
         return static_cast<std::uint8_t>((before + 2 * at + after + 2) / 4);
     };
     // Small pictures are photographs and selections: their lines are also read by the
-    // slope's peaks, for the narrow elements that blur took below every threshold. Screens
-    // are sharp, and reading them twice would double the cost of their scan.
+    // slope's peaks and midway between extremes, for the narrow elements that blur took
+    // below every threshold. Screens are sharp, and reading them thrice would triple the
+    // cost of their scan.
     const bool blurAware = step == 1;
-    const auto readAcross = [blurAware](std::span<const std::uint8_t> levels, int at,
-                                        std::vector<LineRun>& sharp,
-                                        std::vector<LineRun>& blurred) {
+    // The blurred readings: by the slope's peaks, and midway between extremes, which keeps
+    // the narrow elements of symbols photographed at under two pixels per module.
+    constexpr std::array BLURRED_RULES{ScanLineReader::EdgeRule::SLOPE_PEAKS,
+                                       ScanLineReader::EdgeRule::EXTREMA};
+    using BlurredRuns = std::array<std::vector<LineRun>, BLURRED_RULES.size()>;
+    const auto readAcross = [blurAware, &BLURRED_RULES](std::span<const std::uint8_t> levels,
+                                                        int at, std::vector<LineRun>& sharp,
+                                                        BlurredRuns& blurred) {
         for (ScanLineReader::Run& run : ScanLineReader::readLine(levels)) {
             sharp.push_back({at, std::move(run)});
         }
         if (!blurAware) {
             return;
         }
-        for (ScanLineReader::Run& run :
-             ScanLineReader::readLine(levels, 6, ScanLineReader::EdgeRule::SLOPE_PEAKS)) {
-            blurred.push_back({at, std::move(run)});
+        for (std::size_t rule = 0; rule < BLURRED_RULES.size(); ++rule) {
+            for (ScanLineReader::Run& run :
+                 ScanLineReader::readLine(levels, 6, BLURRED_RULES[rule])) {
+                blurred[rule].push_back({at, std::move(run)});
+            }
         }
     };
     std::vector<LineRun> rows;
-    std::vector<LineRun> blurredRows;
+    BlurredRuns blurredRows;
     std::vector<std::uint8_t> line(rowLength);
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* row = rowAt(y);
@@ -553,23 +578,39 @@ BarcodeDataArray ExtraReadingPasses::scanLines(const Image& image,
     // crosses glare or a crease: such a text comes from a few lines among the many that
     // crossed the same bars and read nothing. A text of theirs counts only when it reads
     // on a fair share of those lines too.
-    const auto addCommonFindings = [&findings](const std::vector<LineRun>& runs,
-                                               std::vector<LineFinding>& blurredFindings) {
-        for (LineFinding& finding : blurredFindings) {
-            if (finding.lines >= MIN_BLURRED_SHARE * linesCrossing(runs, finding.place)) {
-                addFinding(findings, std::move(finding));
+    // Edges midway between extremes keep every shallow dip, and so now and then a ripple
+    // of JPEG compression or sharpening beside a sharp edge: their texts count only for
+    // symbologies whose check character catches most elements too many or too few, and
+    // only when they read on a good share of all the lines that crossed the same bars,
+    // whatever those counted (a few lines whose ripples made up for a lost element are
+    // not the symbol).
+    const auto addBlurredFindings = [&](const BlurredRuns& blurred, const auto& place) {
+        for (std::size_t rule = 0; rule < blurred.size(); ++rule) {
+            const std::vector<LineRun>& runs = blurred[rule];
+            const bool extrema = BLURRED_RULES[rule] == ScanLineReader::EdgeRule::EXTREMA;
+            std::vector<LineFinding> blurredFindings;
+            decodeRuns(decoder, runs, place, blurredFindings);
+            if (!extrema) {
+                decodeRuns(decoder, joinedEANUPCRuns(runs), place, blurredFindings);
+            }
+            for (LineFinding& finding : blurredFindings) {
+                if (extrema &&
+                    (!hasCheckCharacter(finding.result.getSymbology()) ||
+                     finding.lines < MIN_EXTREMA_SHARE * linesOver(runs, finding.place))) {
+                    continue;
+                }
+                if (finding.lines >= MIN_BLURRED_SHARE * linesCrossing(runs, finding.place)) {
+                    addFinding(findings, std::move(finding));
+                }
             }
         }
     };
     const auto alongRows = [](int along, int across) { return std::pair{along, across}; };
     decodeRuns(decoder, rows, alongRows, findings);
     decodeRuns(decoder, joinedEANUPCRuns(rows), alongRows, findings);
-    std::vector<LineFinding> blurredFindings;
-    decodeRuns(decoder, blurredRows, alongRows, blurredFindings);
-    decodeRuns(decoder, joinedEANUPCRuns(blurredRows), alongRows, blurredFindings);
-    addCommonFindings(blurredRows, blurredFindings);
+    addBlurredFindings(blurredRows, alongRows);
     std::vector<LineRun> columns;
-    std::vector<LineRun> blurredColumns;
+    BlurredRuns blurredColumns;
     for (std::size_t c = 0; c < columnXs.size(); ++c) {
         const std::span<const std::uint8_t> column(columnLevels.data() + c * lineLength,
                                                    lineLength);
@@ -578,10 +619,7 @@ BarcodeDataArray ExtraReadingPasses::scanLines(const Image& image,
     const auto alongColumns = [](int along, int across) { return std::pair{across, along}; };
     decodeRuns(decoder, columns, alongColumns, findings);
     decodeRuns(decoder, joinedEANUPCRuns(columns), alongColumns, findings);
-    blurredFindings.clear();
-    decodeRuns(decoder, blurredColumns, alongColumns, blurredFindings);
-    decodeRuns(decoder, joinedEANUPCRuns(blurredColumns), alongColumns, blurredFindings);
-    addCommonFindings(blurredColumns, blurredFindings);
+    addBlurredFindings(blurredColumns, alongColumns);
     if (regions) {
         // The regions crossed by the most lines first: a symbol's bars are taller than a
         // line of text, whose words now and then give a long run too.

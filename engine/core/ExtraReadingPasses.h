@@ -25,7 +25,9 @@ class Image;
 //   (ScanLineReader) and decoded by the same parsers; a text counts only when it reads
 //   the same on several lines, so that no single unlucky line reads a wrong text. On small
 //   pictures (photographs, selections) the lines are read a second time with edges at the
-//   slope's peaks, which keeps the narrow elements that blur merged into their neighbours.
+//   slope's peaks, which keeps the narrow elements that blur merged into their neighbours,
+//   and a third time with edges midway between extremes, which keeps the shallow dips of
+//   narrow elements photographed at under two pixels per module.
 // Small pictures (selections) are enlarged three times, whole, and read with both passes.
 // Enlarging a whole screen would cost several times the ordinary passes, so on larger
 // pictures the scan lines come first, and only the regions where they met long runs of
@@ -52,6 +54,9 @@ class ExtraReadingPasses {
     // A text read by the slope's peaks must also read on this share of the lines that
     // crossed the same bars.
     static constexpr double MIN_BLURRED_SHARE = 0.1;
+    // A text read midway between extremes must read on this share of all the lines that
+    // crossed the same bars.
+    static constexpr double MIN_EXTREMA_SHARE = 0.2;
 
     // A scan-line run needs this many elements to mark a region, and at most this many
     // regions are read enlarged.

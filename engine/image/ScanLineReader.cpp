@@ -24,6 +24,10 @@ constexpr int MIN_SLOPE = 3;
 // A narrow element blurred to a fifth of the full swing still passes.
 constexpr double MIN_SLOPE_SHARE = 0.15;
 constexpr int SLOPE_RADIUS = 10;
+// An extreme counts once the line turns away from it by this share of the local swing, and
+// by this many levels at least.
+constexpr double MIN_TURN_SHARE = 0.12;
+constexpr int MIN_TURN = 6;
 // A space at least this many times the narrow elements around it is a quiet zone.
 constexpr double QUIET_ZONE_FACTOR = 5.5;
 // Elements on each side that tell the narrow element width.
@@ -244,6 +248,89 @@ void ScanLineReader::findSlopePeaks(std::span<const std::uint8_t> levels,
     }
 }
 
+std::vector<ScanLineReader::Edge> ScanLineReader::findExtremaEdges(
+    std::span<const std::uint8_t> levels) {
+    std::vector<Edge> edges;
+    findExtremaEdges(levels, edges);
+    return edges;
+}
+
+void ScanLineReader::findExtremaEdges(std::span<const std::uint8_t> levels,
+                                      std::vector<Edge>& edges) {
+    edges.clear();
+    // The swing between the darkest and the lightest level near each pixel.
+    thread_local std::vector<int> values, lows, highs;
+    values.assign(levels.begin(), levels.end());
+    nearbyPicks(
+        values, static_cast<std::size_t>(RANGE_RADIUS), 256,
+        [](int a, int b) { return std::min(a, b); }, lows);
+    nearbyPicks(
+        values, static_cast<std::size_t>(RANGE_RADIUS), -1,
+        [](int a, int b) { return std::max(a, b); }, highs);
+    // The extremes, alternately darkest and lightest: a point counts once the line has
+    // turned away from it by MIN_TURN_SHARE of the local swing, which noise does not.
+    struct Extreme {
+        std::size_t at;
+        bool lightest;
+    };
+    thread_local std::vector<Extreme> extremes;
+    extremes.clear();
+    const std::size_t count = levels.size();
+    if (count < 3) {
+        return;
+    }
+    std::size_t candidate = 0;
+    int direction = 0;  // +1 while rising towards a lightest point, -1 while falling
+    for (std::size_t i = 1; i < count; ++i) {
+        const int swing = highs[i] - lows[i];
+        const int turn = std::max(MIN_TURN, static_cast<int>(MIN_TURN_SHARE * swing));
+        const int level = levels[i];
+        const int held = levels[candidate];
+        if (direction >= 0) {
+            if (level > held) {
+                candidate = i;
+            } else if (held - level >= turn) {
+                extremes.push_back({candidate, true});
+                direction = -1;
+                candidate = i;
+            }
+        }
+        if (direction < 0) {
+            if (level < levels[candidate]) {
+                candidate = i;
+            } else if (level - levels[candidate] >= turn) {
+                extremes.push_back({candidate, false});
+                direction = 1;
+                candidate = i;
+            }
+        }
+    }
+    // The line ends on its last extreme's far side: the turn towards the end is one too.
+    if (direction != 0) {
+        extremes.push_back({candidate, direction > 0});
+    }
+    for (std::size_t k = 0; k + 1 < extremes.size(); ++k) {
+        const std::size_t from = extremes[k].at;
+        const std::size_t to = extremes[k + 1].at;
+        if (highs[from] - lows[from] < MIN_CONTRAST && highs[to] - lows[to] < MIN_CONTRAST) {
+            continue;  // a ripple of flat paper, not bars
+        }
+        const double middle = (levels[from] + levels[to]) / 2.0;
+        const bool falling = extremes[k].lightest;
+        for (std::size_t i = from; i < to; ++i) {
+            const double here = levels[i] - middle;
+            const double next = levels[i + 1] - middle;
+            if ((here > 0) != (next > 0) || next == 0) {
+                if (edges.empty() || edges.back().falling != falling) {
+                    edges.push_back(
+                        Edge{static_cast<double>(i) + 0.5 + here / (here - next), falling});
+                }
+                break;
+            }
+        }
+    }
+}
+
 std::vector<ScanLineReader::Edge> ScanLineReader::findEdges(std::span<const std::uint8_t> levels) {
     std::vector<Edge> edges;
     findEdges(levels, edges);
@@ -318,6 +405,8 @@ std::vector<ScanLineReader::Run> ScanLineReader::readLine(std::span<const std::u
     thread_local std::vector<double> minima;
     if (rule == EdgeRule::SLOPE_PEAKS) {
         findSlopePeaks(levels, edges);
+    } else if (rule == EdgeRule::EXTREMA) {
+        findExtremaEdges(levels, edges);
     } else {
         findEdges(levels, edges);
     }

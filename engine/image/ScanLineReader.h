@@ -33,6 +33,11 @@ class ScanLineReader {
         // elements too, at the cost of the small noise of flat paper, which sharp edges need
         // not bear.
         SLOPE_PEAKS,
+        // Midway between each darkest and lightest point of the line and the next: a
+        // narrow element that blur and a coarse pixel grid took to a shallow dip, never
+        // crossing the level between its neighbourhood's extremes, still has its own
+        // extremes.
+        EXTREMA,
     };
 
     // The width sequences (bar first, bar last, as the parsers take them) of the runs of
@@ -57,6 +62,9 @@ class ScanLineReader {
     // The edges by the slope's peaks (EdgeRule::SLOPE_PEAKS), alternating as findEdges's.
     static std::vector<Edge> findSlopePeaks(std::span<const std::uint8_t> levels);
     static void findSlopePeaks(std::span<const std::uint8_t> levels, std::vector<Edge>& edges);
+    // The edges midway between consecutive extremes (EdgeRule::EXTREMA).
+    static std::vector<Edge> findExtremaEdges(std::span<const std::uint8_t> levels);
+    static void findExtremaEdges(std::span<const std::uint8_t> levels, std::vector<Edge>& edges);
 };
 
 }  // namespace vorlinde

@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <random>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "support/PictureRenderer.h"
+#include "symbologies/EANUPCCharacterReader.h"
 
 namespace vorlinde::test {
 namespace {
@@ -121,6 +123,39 @@ TEST(ScanLineReaderTest, SlopePeaksKeepTheNarrowElementsThatBlurMerges) {
             EXPECT_NEAR(runs[0].widths[i] / module, symbol[i] - '0', 0.4) << i;
         }
     }
+}
+
+// A symbol photographed at 1.6 pixels per module and out of focus: its narrow elements are
+// shallow dips that never cross the level midway between the darkest and lightest pixels
+// near them, and the crossings lose them. Each dip still has its own darkest and lightest
+// points: the edges midway between consecutive extremes give every element of the EAN-13,
+// each within 0.6 module, so that its characters read on their own. Flat paper with a
+// little noise gives no edge that way either.
+TEST(ScanLineReaderTest, ExtremaKeepTheNarrowElementsOfACoarseBlurredSymbol) {
+    const std::string ean13 = "11131121123122221221411231111111222121221411113212311312111";
+    constexpr double module = 1.6;
+    const std::vector<std::uint8_t> line = blurredLine(ean13, module, 0.6);
+    EXPECT_LT(ScanLineReader::findEdges(line).size(), ean13.size() + 1);
+    EXPECT_EQ(ScanLineReader::findExtremaEdges(line).size(), ean13.size() + 1);
+    const std::vector<ScanLineReader::Run> runs =
+        ScanLineReader::readLine(line, 6, ScanLineReader::EdgeRule::EXTREMA);
+    ASSERT_EQ(runs.size(), 1u);
+    ASSERT_EQ(runs[0].widths.size(), ean13.size());
+    for (std::size_t i = 0; i < ean13.size(); ++i) {
+        EXPECT_NEAR(runs[0].widths[i] / module, ean13[i] - '0', 0.6) << i;
+    }
+    const std::optional<VectorDouble> modules = EANUPCCharacterReader::toModules(runs[0].widths);
+    ASSERT_TRUE(modules);
+    for (std::size_t i = 0; i < ean13.size(); ++i) {
+        EXPECT_EQ((*modules)[i], ean13[i] - '0') << i;
+    }
+
+    std::vector<std::uint8_t> paper(120, 200);
+    for (std::size_t i = 0; i < paper.size(); ++i) {
+        paper[i] = static_cast<std::uint8_t>(200 + static_cast<int>(i * 7 % 5) * 2);
+    }
+    EXPECT_TRUE(ScanLineReader::findExtremaEdges(paper).empty());
+    EXPECT_TRUE(ScanLineReader::findExtremaEdges({}).empty());
 }
 
 // Slopes too shallow to be edges: the noise of paper (a level or two between pixels) and
