@@ -1,5 +1,6 @@
 #include "platform/wayland/PortalHotkey.h"
 
+#include <QDBusError>
 #include <QDBusMessage>
 
 #include "platform/wayland/PortalRequest.h"
@@ -17,9 +18,17 @@ const QString ID_PREFIX = QStringLiteral("vorlinde-hotkey-");
 PortalHotkey::PortalHotkey(QDBusConnection bus, std::chrono::milliseconds timeout)
     : bus_(std::move(bus)), timeout_(timeout) {
     PortalShortcut::registerType();
-    bus_.connect(PortalRequest::portalService(), PortalRequest::portalPath(), SHORTCUTS_INTERFACE,
-                 QStringLiteral("Activated"), this,
-                 SLOT(receiveActivation(QDBusObjectPath, QString, qulonglong, QVariantMap)));
+    // QtDBus matches the slot's arguments by their registered types: in a process that has
+    // not used an object path yet, the subscription failed silently and no hotkey fired.
+    qRegisterMetaType<QDBusObjectPath>();
+    const bool subscribed =
+        bus_.connect(PortalRequest::portalService(), PortalRequest::portalPath(),
+                     SHORTCUTS_INTERFACE, QStringLiteral("Activated"), this,
+                     SLOT(receiveActivation(QDBusObjectPath, QString, qulonglong, QVariantMap)));
+    if (!subscribed) {
+        qWarning("The desktop's shortcut activations cannot be received: %s",
+                 qPrintable(bus_.lastError().message()));
+    }
 }
 
 PortalHotkey::~PortalHotkey() {
