@@ -3,7 +3,10 @@
 # sway on the headless backend, pipewire, xdg-desktop-portal with the -wlr and -gtk
 # backends and the scripted test backend (GlobalShortcuts, RemoteDesktop).
 #
-#   wayland-session.sh [--scale N] [--without-screenshot] -- command [args...]
+#   wayland-session.sh [--scale N] [--without-screenshot] [--without-shortcuts] -- command ...
+#
+# --without-screenshot leaves the -wlr backend out, --without-shortcuts the scripted
+# backend's GlobalShortcuts, as on desktops that have neither.
 #
 # The command sees WAYLAND_DISPLAY, SWAYSOCK, XDG_RUNTIME_DIR, DBUS_SESSION_BUS_ADDRESS
 # and VORLINDE_WAYLAND_WORKDIR (a folder it may write to). Its exit code is the script's;
@@ -17,16 +20,22 @@ readonly here
 
 scale=1
 screenshot_backend=yes
+shortcuts_backend=yes
 while [ $# -gt 0 ]; do
     case "$1" in
         --scale) scale=$2; shift 2 ;;
         --without-screenshot) screenshot_backend=no; shift ;;
+        --without-shortcuts) shortcuts_backend=no; shift ;;
         --inside) stage=inside; shift ;;
         --) shift; break ;;
         *) echo "wayland-session.sh: unknown option $1" >&2; exit 2 ;;
     esac
 done
 stage=${stage:-outside}
+# The options again, for the script's later stages.
+backend_options=()
+[ "$screenshot_backend" = yes ] || backend_options+=(--without-screenshot)
+[ "$shortcuts_backend" = yes ] || backend_options+=(--without-shortcuts)
 [ $# -gt 0 ] || { echo "wayland-session.sh: no command given" >&2; exit 2; }
 
 skip_because() {
@@ -49,8 +58,7 @@ become_test_user() {
     # the tests as its user, and says so.
     runuser -u "$test_user" -- sh -c 'test -r "$0" && command -v "$1" >/dev/null' "$0" "$1" ||
         skip_because "the user $test_user cannot reach $1; build in a folder every user may enter"
-    exec runuser -u "$test_user" -- "$0" --scale "$scale" \
-        $([ "$screenshot_backend" = no ] && echo --without-screenshot) -- "$@"
+    exec runuser -u "$test_user" -- "$0" --scale "$scale" "${backend_options[@]}" -- "$@"
 }
 
 # The runtime folder holds the sockets; it belongs to the session alone.
@@ -66,8 +74,8 @@ start_private_bus() {
     # No accessibility bus: the GTK backend would start one and its daemons.
     export NO_AT_BRIDGE=1 GTK_A11Y=none
     local status=0
-    dbus-run-session -- "$0" --inside --scale "$scale" \
-        $([ "$screenshot_backend" = no ] && echo --without-screenshot) -- "$@" || status=$?
+    dbus-run-session -- "$0" --inside --scale "$scale" "${backend_options[@]}" -- "$@" ||
+        status=$?
     rm -rf "$XDG_RUNTIME_DIR"
     return $status
 }
@@ -117,11 +125,18 @@ start_sway() {
 }
 
 # The portal reads its backends from a folder of ours, so that the scripted backend takes
-# GlobalShortcuts and RemoteDesktop and, when asked, Screenshot has no backend at all.
+# GlobalShortcuts and RemoteDesktop and, when asked, Screenshot or GlobalShortcuts has no
+# backend at all.
 write_portal_folder() {
     local folder=$XDG_RUNTIME_DIR/portals
     mkdir -p "$folder"
-    cp "$here/portals/vorlindetest.portal" "$here/portals/gtk.portal" "$folder/"
+    cp "$here/portals/gtk.portal" "$folder/"
+    if [ "$shortcuts_backend" = yes ]; then
+        cp "$here/portals/vorlindetest.portal" "$folder/"
+    else
+        sed 's/org\.freedesktop\.impl\.portal\.GlobalShortcuts;//' \
+            "$here/portals/vorlindetest.portal" >"$folder/vorlindetest.portal"
+    fi
     if [ "$screenshot_backend" = yes ]; then
         cp "$here/portals/wlr.portal" "$folder/"
     fi
