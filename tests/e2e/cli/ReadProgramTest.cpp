@@ -211,9 +211,11 @@ TEST_F(ReadProgramTest, StrictReadsWithTheOrdinaryPassesOnly) {
 TEST_F(ReadProgramTest, EachKindOfBadFileGivesOneLineAndTheOthersAreStillRead) {
     const std::string good = symbol("good.png", "GOOD");
     const QByteArray png = contents(good);
-    QImage picture;
-    ASSERT_TRUE(picture.load(QString::fromStdString(good)));
-    ASSERT_TRUE(picture.save(QString::fromStdString(path("good.jpg")), "JPG", 95));
+    // ImageMagick writes the JPEG: Qt's JPEG plugin, loaded into this process, trips
+    // LeakSanitizer's walk of the thread-local storage of loaded libraries at exit.
+    const ProgramRun convert =
+        ProgramRun::run("/usr/bin/convert", {good, "-quality", "95", path("good.jpg")});
+    ASSERT_EQ(convert.status, 0) << convert.err;
     const QByteArray jpeg = contents(path("good.jpg"));
     struct Case {
         std::string file;
