@@ -579,11 +579,11 @@ BarcodeDataArray ExtraReadingPasses::scanLines(const Image& image,
     // crossed the same bars and read nothing. A text of theirs counts only when it reads
     // on a fair share of those lines too.
     // Edges midway between extremes keep every shallow dip, and so now and then a ripple
-    // of JPEG compression or sharpening beside a sharp edge: their texts count only for
-    // symbologies whose check character catches most elements too many or too few, and
-    // only when they read on a good share of all the lines that crossed the same bars,
-    // whatever those counted (a few lines whose ripples made up for a lost element are
-    // not the symbol).
+    // of JPEG compression or sharpening beside a sharp edge: their texts count only when
+    // they read on a good share of all the lines that crossed the same bars, whatever
+    // those counted (a few lines whose ripples made up for a lost element are not the
+    // symbol), and on most of them for symbologies without a check character to catch an
+    // element too many or too few.
     const auto addBlurredFindings = [&](const BlurredRuns& blurred, const auto& place) {
         for (std::size_t rule = 0; rule < blurred.size(); ++rule) {
             const std::vector<LineRun>& runs = blurred[rule];
@@ -594,9 +594,10 @@ BarcodeDataArray ExtraReadingPasses::scanLines(const Image& image,
                 decodeRuns(decoder, joinedEANUPCRuns(runs), place, blurredFindings);
             }
             for (LineFinding& finding : blurredFindings) {
-                if (extrema &&
-                    (!hasCheckCharacter(finding.result.getSymbology()) ||
-                     finding.lines < MIN_EXTREMA_SHARE * linesOver(runs, finding.place))) {
+                const double share = hasCheckCharacter(finding.result.getSymbology())
+                                         ? MIN_EXTREMA_SHARE
+                                         : MIN_UNCHECKED_EXTREMA_SHARE;
+                if (extrema && finding.lines < share * linesOver(runs, finding.place)) {
                     continue;
                 }
                 if (finding.lines >= MIN_BLURRED_SHARE * linesCrossing(runs, finding.place)) {

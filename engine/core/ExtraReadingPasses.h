@@ -55,8 +55,9 @@ class ExtraReadingPasses {
     // crossed the same bars.
     static constexpr double MIN_BLURRED_SHARE = 0.1;
     // A text read midway between extremes must read on this share of all the lines that
-    // crossed the same bars.
+    // crossed the same bars; on the larger one when its symbology has no check character.
     static constexpr double MIN_EXTREMA_SHARE = 0.2;
+    static constexpr double MIN_UNCHECKED_EXTREMA_SHARE = 0.5;
 
     // A scan-line run needs this many elements to mark a region, and at most this many
     // regions are read enlarged.

@@ -145,8 +145,11 @@ std::optional<VectorDouble> CharacterNormaliser::code39Modules(const VectorDoubl
         std::sort(sorted.begin(), sorted.end());
         const double widestNarrow = sorted[CODE39_ELEMENTS - CODE39_WIDE - 1];
         const double narrowestWide = sorted[CODE39_ELEMENTS - CODE39_WIDE];
+        const double meanNarrow = sum(std::span(sorted).first(CODE39_ELEMENTS - CODE39_WIDE)) /
+                                  static_cast<double>(CODE39_ELEMENTS - CODE39_WIDE);
         const double unit = sum(character) / CODE39_MODULES;
-        if (narrowestWide < MIN_WIDE_RATIO * widestNarrow || !followsNeighbour(previous, unit)) {
+        if (narrowestWide < MIN_WIDE_RATIO * meanNarrow ||
+            narrowestWide < MIN_WIDE_GAP * widestNarrow || !followsNeighbour(previous, unit)) {
             return std::nullopt;
         }
         for (double width : character) {

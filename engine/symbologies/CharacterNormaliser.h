@@ -32,9 +32,11 @@ class CharacterNormaliser {
 
     // An element may lie this far from a whole number of its character's modules.
     static constexpr double MAX_ELEMENT_RESIDUAL = 0.6;
-    // The narrowest wide element of a Code 39 character is this many times its widest
-    // narrow one at least (printed 2 to 3 times; blur narrows the ratio).
+    // The narrowest wide element of a Code 39 character is this many times its narrow
+    // elements' mean at least (printed 2 to 3 times; blur narrows the ratio), and this many
+    // times its widest narrow one.
     static constexpr double MIN_WIDE_RATIO = 1.5;
+    static constexpr double MIN_WIDE_GAP = 1.2;
     // Neighbouring characters' module widths differ by this proportion at most.
     static constexpr double MAX_NEIGHBOUR_CHANGE = 0.3;
 };

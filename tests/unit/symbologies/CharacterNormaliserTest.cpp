@@ -98,6 +98,31 @@ TEST(CharacterNormaliserTest, SlantedSymbolsReadBackToTheirData) {
     EXPECT_GT(parserFailures, 0) << "the cases should include widths the parsers fail on";
 }
 
+// Code 39 out of focus at its far end: one narrow element of each character blurred to 1.6
+// times the others and the wide ones only 2.2 times as wide. The wide elements stand out
+// from the narrow ones' mean, if less so from the widest narrow one, and read as wide.
+TEST(CharacterNormaliserTest, Code39WideElementsStandOutFromTheNarrowOnes) {
+    if (!ZintEncoder::available()) {
+        GTEST_SKIP() << "zint is not installed (scripts/packages-test.txt lists it)";
+    }
+    const std::string modules = ZintEncoder::moduleString(ZintEncoder::CODE39, "CODE-39");
+    VectorDouble widths;
+    for (std::size_t i = 0; i < modules.size(); ++i) {
+        widths.push_back(modules[i] == '2' ? 6.6 : 3.0);
+    }
+    for (std::size_t start = 0; start < widths.size(); start += 10) {
+        for (std::size_t i = start; i < start + 9; ++i) {
+            if (modules[i] == '1') {
+                widths[i] = 4.8;
+                break;
+            }
+        }
+    }
+    const std::optional<VectorDouble> read = CharacterNormaliser::code39Modules(widths);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(test::decodeWidths<Code39Parser>(*read), std::optional<std::string>("CODE-39"));
+}
+
 // Widths that are no whole symbol of the kind give nothing: counts that fit no whole number
 // of characters, a character twice as wide as its neighbour, a Code 39 character without
 // three clearly wide elements, and a Code 39 gap as wide as a quiet zone. (Whether the
