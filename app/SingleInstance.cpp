@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <QtGlobal>
 #include <utility>
+#include <vector>
 
 namespace vorlinde {
 namespace {
@@ -59,10 +60,17 @@ void SingleInstance::readRequest() {
     while (QLocalSocket* socket = server_.nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+            // Every whole request is read before any is carried out: a command runs event
+            // loops of its own (a capture waits for the desktop), in which the caller may
+            // hang up and the socket be deleted.
+            std::vector<AppCommand> commands;
             while (socket->canReadLine()) {
                 if (const auto command = CommandLine::fromRequest(socket->readLine())) {
-                    emit commandReceived(*command);
+                    commands.push_back(*command);
                 }
+            }
+            for (const AppCommand command : commands) {
+                emit commandReceived(command);
             }
         });
     }

@@ -5,6 +5,8 @@
 #include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
+#include <vector>
 
 #include "app/SingleInstance.h"
 
@@ -121,6 +123,29 @@ TEST_F(SingleInstanceTest, ReadsWholeRequestLinesOnly) {
     ASSERT_EQ(received.size(), 2);
     EXPECT_EQ(received[0].front().value<AppCommand>(), AppCommand::Capture);
     EXPECT_EQ(received[1].front().value<AppCommand>(), AppCommand::Quit);
+}
+
+// A command runs event loops of its own (a capture waits for the desktop), in which the
+// caller may hang up and its socket be deleted: the requests sent are all carried out and
+// the running instance does not touch the deleted socket (AddressSanitizer saw it do so).
+TEST_F(SingleInstanceTest, CallerHangingUpWhileACommandRunsLosesNothing) {
+    SingleInstance running(serverName);
+    ASSERT_TRUE(running.listen());
+    std::vector<AppCommand> received;
+    QObject::connect(&running, &SingleInstance::commandReceived, [&received](AppCommand command) {
+        received.push_back(command);
+        QTest::qWait(200);
+    });
+    {
+        QLocalSocket caller;
+        caller.connectToServer(serverName);
+        ASSERT_TRUE(caller.waitForConnected(5000));
+        caller.write("capture\nscan\n");
+        ASSERT_TRUE(caller.waitForBytesWritten(5000));
+        caller.disconnectFromServer();
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&received] { return received.size() >= 2; }, 5000));
+    EXPECT_EQ(received, (std::vector<AppCommand>{AppCommand::Capture, AppCommand::Scan}));
 }
 
 // Two sessions of one user, on different displays, each get their own instance: one
