@@ -4,9 +4,11 @@
 
 #include "platform/factory/PlatformChoice.h"
 #include "platform/qt/IniSettingsStore.h"
+#include "platform/wayland/TextTyper.h"
 #include "platform/wayland/WaylandPlatform.h"
 #if VORLINDE_HAVE_X11
 #include "platform/x11/X11Platform.h"
+#include "platform/x11/XWaylandTyper.h"
 #include "platform/x11/XWaylandWindowList.h"
 #endif
 
@@ -22,6 +24,15 @@ std::unique_ptr<WindowList> xwaylandWindows(const std::string& display) {
 #endif
 }
 
+std::unique_ptr<TextTyper> xwaylandTyper(const std::string& display) {
+#if VORLINDE_HAVE_X11
+    return XWaylandTyper::open(display.c_str());
+#else
+    (void)display;
+    return nullptr;
+#endif
+}
+
 }  // namespace
 
 std::unique_ptr<PlatformServices> PlatformFactory::create(const QIcon& icon,
@@ -31,7 +42,8 @@ std::unique_ptr<PlatformServices> PlatformFactory::create(const QIcon& icon,
     const PlatformChoice choice(SessionEnvironment::fromProcess());
     if (choice.family() == PlatformChoice::Family::Wayland) {
         return std::make_unique<WaylandPlatform>(icon, trayHint, path,
-                                                 xwaylandWindows(choice.xwaylandDisplay()));
+                                                 xwaylandWindows(choice.xwaylandDisplay()),
+                                                 xwaylandTyper(choice.xwaylandDisplay()));
     }
     // On the xcb platform the X11 family has every service; elsewhere (offscreen) it runs
     // without the hotkey, the window list and the keystrokes.

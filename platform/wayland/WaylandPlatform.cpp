@@ -29,10 +29,10 @@ std::unique_ptr<PortalHotkey> portalHotkey() {
     return std::make_unique<PortalHotkey>(bus);
 }
 
-// GNOME and KDE Plasma type through the portal, wlroots desktops through wtype; the
-// RemoteDesktop step is skipped where the portal lacks it, which spares a D-Bus round trip
-// and an error in every message.
-std::unique_ptr<TypingChain> typingChain() {
+// GNOME and KDE Plasma type through the portal, wlroots desktops through wtype, and an
+// X11 program in front through XTest on XWayland; the RemoteDesktop step is skipped where
+// the portal lacks it, which spares a D-Bus round trip and an error in every message.
+std::unique_ptr<TypingChain> typingChain(std::unique_ptr<TextTyper> xwaylandTyper) {
     std::vector<std::unique_ptr<TextTyper>> typers;
     if (PortalRequest::interfaceVersion(QDBusConnection::sessionBus(),
                                         QStringLiteral("org.freedesktop.portal.RemoteDesktop")) !=
@@ -40,19 +40,23 @@ std::unique_ptr<TypingChain> typingChain() {
         typers.push_back(std::make_unique<RemoteDesktopTyper>());
     }
     typers.push_back(std::make_unique<WtypeTyper>());
+    if (xwaylandTyper) {
+        typers.push_back(std::move(xwaylandTyper));
+    }
     return std::make_unique<TypingChain>(std::move(typers), std::make_unique<ClipboardHandOver>());
 }
 
 }  // namespace
 
 WaylandPlatform::WaylandPlatform(const QIcon& icon, const QString& trayHint,
-                                 const QString& settingsPath, std::unique_ptr<WindowList> windows)
+                                 const QString& settingsPath, std::unique_ptr<WindowList> windows,
+                                 std::unique_ptr<TextTyper> xwaylandTyper)
     : store_(std::make_unique<IniSettingsStore>(settingsPath)),
       capture_(WaylandScreenCapture::forSession()),
       tray_(std::make_unique<QtTrayIcon>(icon, trayHint)),
       hotkey_(portalHotkey()),
       windows_(std::move(windows)),
-      typing_(typingChain()) {}
+      typing_(typingChain(std::move(xwaylandTyper))) {}
 
 WaylandPlatform::~WaylandPlatform() = default;
 

@@ -12,6 +12,7 @@ namespace vorlinde {
 class IniSettingsStore;
 class PortalHotkey;
 class QtTrayIcon;
+class TextTyper;
 class TypingChain;
 class WaylandScreenCapture;
 
@@ -21,9 +22,11 @@ class WaylandScreenCapture;
 // even with XWayland running: its root window shows neither the screen nor the keys.
 class WaylandPlatform : public PlatformServices {
   public:
-    // `windows` lists the XWayland programs; null where there is no X display.
+    // `windows` lists the XWayland programs and `xwaylandTyper` types into the one that has
+    // the focus; each null where there is no X display.
     WaylandPlatform(const QIcon& icon, const QString& trayHint, const QString& settingsPath,
-                    std::unique_ptr<WindowList> windows);
+                    std::unique_ptr<WindowList> windows,
+                    std::unique_ptr<TextTyper> xwaylandTyper = nullptr);
     ~WaylandPlatform() override;
     WaylandPlatform(const WaylandPlatform&) = delete;
     WaylandPlatform& operator=(const WaylandPlatform&) = delete;

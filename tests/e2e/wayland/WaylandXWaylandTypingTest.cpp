@@ -1,0 +1,86 @@
+// An X11 program on XWayland, with the focus, receives a text typed through XTest, even
+// after wtype replaced XWayland's keymap with one of its own.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTest>
+
+#include "WaylandDesktop.h"
+#include "platform/wayland/WtypeTyper.h"
+#include "platform/x11/XWaylandTyper.h"
+
+namespace vorlinde {
+namespace {
+
+constexpr int WAIT_MS = 15000;
+const QString TEXT = QStringLiteral("A1 z9 äöü€\nsecond line\n");
+
+QString contentOf(const QString& file) {
+    QFile in(file);
+    return in.open(QIODevice::ReadOnly) ? QString::fromUtf8(in.readAll()) : QString();
+}
+
+// The X display sway gives its programs: XWayland's.
+QString xwaylandDisplay() {
+    const QString file = WaylandDesktop::workFolder() + QStringLiteral("/xwayland-display");
+    QFile::remove(file);
+    WaylandDesktop::run(
+        QStringLiteral("swaymsg"),
+        {QStringLiteral("exec"), QStringLiteral("echo \"$DISPLAY\" > '%1'").arg(file)});
+    QString display;
+    static_cast<void>(QTest::qWaitFor(
+        [&] {
+            display = contentOf(file).trimmed();
+            return QFile::exists(file);
+        },
+        WAIT_MS));
+    return display;
+}
+
+TEST(WaylandXWaylandTyping, FocusedX11TerminalReceivesTheText) {
+    const QString display = xwaylandDisplay();
+    if (display.isEmpty()) {
+        GTEST_SKIP() << "sway runs no XWayland here";
+    }
+    // wtype leaves XWayland a keymap of the few keys it typed.
+    WtypeTyper wtype;
+    static_cast<void>(wtype.type(QStringLiteral("q")));
+
+    const QString file = WaylandDesktop::workFolder() + QStringLiteral("/xterm-typed.txt");
+    QFile::remove(file);
+    QProcess terminal;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display);
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    terminal.setProcessEnvironment(environment);
+    terminal.setProcessChannelMode(QProcess::ForwardedChannels);
+    terminal.start(QStringLiteral("xterm"),
+                   {QStringLiteral("-class"), QStringLiteral("VorlindeXterm"), QStringLiteral("-e"),
+                    QStringLiteral("sh"), QStringLiteral("-c"),
+                    QStringLiteral("stty -icanon && exec cat > '%1'").arg(file)});
+    ASSERT_TRUE(terminal.waitForStarted());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(file); }, WAIT_MS));
+    ASSERT_EQ(WaylandDesktop::run(QStringLiteral("swaymsg"),
+                                  {QStringLiteral("[class=\"VorlindeXterm\"] focus")}),
+              0);
+
+    auto typer = XWaylandTyper::open(display.toLocal8Bit().constData());
+    ASSERT_NE(typer, nullptr);
+    ASSERT_EQ(typer->type(TEXT), TextTyper::Result::Typed) << typer->errorText().toStdString();
+
+    QString typed;
+    static_cast<void>(QTest::qWaitFor(
+        [&] {
+            typed = contentOf(file);
+            return typed.size() >= TEXT.size();
+        },
+        WAIT_MS));
+    terminal.terminate();
+    terminal.waitForFinished();
+    EXPECT_EQ(typed.toStdString(), TEXT.toStdString());
+}
+
+}  // namespace
+}  // namespace vorlinde
