@@ -44,6 +44,12 @@ TEST(WaylandXWaylandTyping, FocusedX11TerminalReceivesTheText) {
     if (display.isEmpty()) {
         GTEST_SKIP() << "sway runs no XWayland here";
     }
+    auto typer = XWaylandTyper::open(display.toLocal8Bit().constData());
+    ASSERT_NE(typer, nullptr);
+    // No X11 window in front: nothing is typed, and the next way (the clipboard) takes over.
+    EXPECT_EQ(typer->type(QStringLiteral("nowhere")), TextTyper::Result::NotAvailable);
+    EXPECT_TRUE(typer->errorText().contains(QStringLiteral("focus")));
+
     // wtype leaves XWayland a keymap of the few keys it typed.
     WtypeTyper wtype;
     static_cast<void>(wtype.type(QStringLiteral("q")));
@@ -66,8 +72,6 @@ TEST(WaylandXWaylandTyping, FocusedX11TerminalReceivesTheText) {
                                   {QStringLiteral("[class=\"VorlindeXterm\"] focus")}),
               0);
 
-    auto typer = XWaylandTyper::open(display.toLocal8Bit().constData());
-    ASSERT_NE(typer, nullptr);
     ASSERT_EQ(typer->type(TEXT), TextTyper::Result::Typed) << typer->errorText().toStdString();
 
     QString typed;
