@@ -5,13 +5,24 @@
 
 #include <QDir>
 #include <QFile>
+#include <QIcon>
+#include <QListWidget>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "TestBackend.h"
 #include "WaylandDesktop.h"
+#include "app/ImageView.h"
+#include "app/MainScreen.h"
+#include "app/ReadSelectionCommand.h"
+#include "app/ResultsDialog.h"
+#include "app/TextSender.h"
+#include "app/VorlindeApplication.h"
+#include "platform/PlatformServices.h"
+#include "platform/factory/PlatformFactory.h"
 
 namespace vorlinde {
 namespace {
@@ -136,6 +147,43 @@ TEST_F(WaylandScanTest, Code128AndEan13AreTypedIntoTheTerminal) {
     EXPECT_EQ(vorlinde.state(), QProcess::Running)
         << "one instance serves both scans; it ended with status " << vorlinde.exitStatus()
         << ", code " << vorlinde.exitCode();
+}
+
+// The results dialog on Wayland: the window the user came from is the target, chosen
+// already; "Send" hides Vorlinde's windows and the text arrives in that window.
+TEST_F(WaylandScanTest, ResultsDialogSendsToTheWindowTheUserCameFrom) {
+    const QString text = QStringLiteral("Wl-42 ü");
+    const QString code128 =
+        WaylandDesktop::makeBarcode(ZINT_CODE128, text, QStringLiteral("send-code128"));
+    ASSERT_FALSE(code128.isEmpty());
+    ASSERT_TRUE(WaylandDesktop::showBackground(code128, TERMINAL_AREA));
+    QFile settings(configHome.filePath(QStringLiteral("Vorlinde.conf")));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("[General]\nStartupHelp=0\nKeyDelay=100\nBarcodes=255\n");
+    settings.close();
+
+    const std::unique_ptr<PlatformServices> platform =
+        PlatformFactory::create(QIcon(), QStringLiteral("Tormvel Vorlinde"), settings.fileName());
+    VorlindeApplication app(*platform);
+    app.start();
+    ResultsDialog* results = nullptr;
+    app.readCommand()->showDialog = [&results](ResultsDialog& dialog) {
+        results = &dialog;
+        dialog.show();
+    };
+    ASSERT_TRUE(swaymsg(QStringLiteral("[app_id=\"%1\"] focus").arg(TERMINAL_ID)));
+    app.perform(AppCommand::Capture);
+    ASSERT_EQ(app.mainScreen()->imageView()->picture().size(), QSize(1280, 720));
+    app.readCommand()->readSelection();
+    ASSERT_NE(results, nullptr);
+    ASSERT_NE(results->applicationList->currentItem(), nullptr);
+    EXPECT_EQ(results->applicationList->currentItem()->text(),
+              QString::fromLatin1(TextSender::CAME_FROM_TITLE));
+
+    results->sendKeysButton->click();
+    EXPECT_EQ(waitForTyped(text).toStdString(), text.toStdString());
+    EXPECT_FALSE(app.mainScreen()->isVisible());
+    app.quit();
 }
 
 }  // namespace
