@@ -345,7 +345,7 @@ BarcodeDataArray ExtraReadingPasses::scan(const Image& image) const {
     const std::int64_t pixels =
         static_cast<std::int64_t>(image.getWidth()) * static_cast<std::int64_t>(image.getHeight());
     if (pixels <= SMALL_PICTURE_PIXELS) {
-        return scanWhole(image, true);
+        return scanWhole(image, true, true);
     }
     std::vector<Region> regions;
     BarcodeDataArray results = plausibleOnly(scanLines(image, &regions));
@@ -383,9 +383,10 @@ BarcodeDataArray ExtraReadingPasses::scanEnlarged(const Image& image, bool bothP
     return results;
 }
 
-BarcodeDataArray ExtraReadingPasses::scanWhole(const Image& image, bool bothPasses) const {
+BarcodeDataArray ExtraReadingPasses::scanWhole(const Image& image, bool bothPasses,
+                                               bool extremaToo) const {
     BarcodeDataArray results = plausibleOnly(scanEnlarged(image, bothPasses));
-    return results.empty() ? plausibleOnly(scanLines(image)) : results;
+    return results.empty() ? plausibleOnly(scanLines(image, nullptr, extremaToo)) : results;
 }
 
 BarcodeDataArray ExtraReadingPasses::scanRegions(const Image& image,
@@ -406,7 +407,7 @@ BarcodeDataArray ExtraReadingPasses::scanRegions(const Image& image,
         const Image part = cutOut(image, region);
         // Cut from a screen, which has full contrast: the second pass (contrast stretch)
         // would double the cost for little gain.
-        for (BarcodeData& result : scanWhole(part, false)) {
+        for (BarcodeData& result : scanWhole(part, false, true)) {
             result.setX(result.getX() + region.left);
             result.setY(result.getY() + region.top);
             results.push_back(std::move(result));
@@ -452,7 +453,10 @@ BarcodeDataArray ExtraReadingPasses::scanUnread(const Image& image,
         }
         budget -= area;
         ++taken;
-        for (BarcodeData& result : plausibleOnly(scanWhole(cutOut(image, region), false))) {
+        // Beside symbols the ordinary passes read, the others are as sharp: their lines
+        // need no third reading midway between extremes, which made a page of thirteen
+        // symbols cost 40 % more.
+        for (BarcodeData& result : plausibleOnly(scanWhole(cutOut(image, region), false, false))) {
             result.setX(result.getX() + region.left);
             result.setY(result.getY() + region.top);
             if (!holdsText(known, result) && !holdsText(results, result)) {
@@ -495,6 +499,11 @@ ExtraReadingPasses::Region ExtraReadingPasses::unreadRegion(const Barcode1DObjec
 
 BarcodeDataArray ExtraReadingPasses::scanLines(const Image& image,
                                                std::vector<Region>* regions) const {
+    return scanLines(image, regions, true);
+}
+
+BarcodeDataArray ExtraReadingPasses::scanLines(const Image& image, std::vector<Region>* regions,
+                                               bool extremaToo) const {
     const int width = image.getWidth();
     const int height = image.getHeight();
     if (width < 3 || height < 3) {
@@ -534,9 +543,9 @@ BarcodeDataArray ExtraReadingPasses::scanLines(const Image& image,
     constexpr std::array BLURRED_RULES{ScanLineReader::EdgeRule::SLOPE_PEAKS,
                                        ScanLineReader::EdgeRule::EXTREMA};
     using BlurredRuns = std::array<std::vector<LineRun>, BLURRED_RULES.size()>;
-    const auto readAcross = [blurAware, &BLURRED_RULES](std::span<const std::uint8_t> levels,
-                                                        int at, std::vector<LineRun>& sharp,
-                                                        BlurredRuns& blurred) {
+    const auto readAcross = [blurAware, extremaToo, &BLURRED_RULES](
+                                std::span<const std::uint8_t> levels, int at,
+                                std::vector<LineRun>& sharp, BlurredRuns& blurred) {
         for (ScanLineReader::Run& run : ScanLineReader::readLine(levels)) {
             sharp.push_back({at, std::move(run)});
         }
@@ -544,6 +553,9 @@ BarcodeDataArray ExtraReadingPasses::scanLines(const Image& image,
             return;
         }
         for (std::size_t rule = 0; rule < BLURRED_RULES.size(); ++rule) {
+            if (!extremaToo && BLURRED_RULES[rule] == ScanLineReader::EdgeRule::EXTREMA) {
+                continue;
+            }
             for (ScanLineReader::Run& run :
                  ScanLineReader::readLine(levels, 6, BLURRED_RULES[rule])) {
                 blurred[rule].push_back({at, std::move(run)});

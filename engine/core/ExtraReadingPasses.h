@@ -103,8 +103,12 @@ class ExtraReadingPasses {
     // which have full contrast, the contrast stretch of the second would double the cost
     // for little gain).
     BarcodeDataArray scanEnlarged(const Image& image, bool bothPasses) const;
-    // The enlarged picture, then the scan lines when it gives nothing.
-    BarcodeDataArray scanWhole(const Image& image, bool bothPasses) const;
+    // The enlarged picture (read with both ordinary passes or the first alone), then the
+    // scan lines when it gives nothing, read midway between extremes too when `extremaToo`.
+    BarcodeDataArray scanWhole(const Image& image, bool bothPasses, bool extremaToo) const;
+    // The scan lines, read midway between extremes too when `extremaToo`.
+    BarcodeDataArray scanLines(const Image& image, std::vector<Region>* regions,
+                               bool extremaToo) const;
     // A reader of the passes' own, with the symbologies and switches of this one.
     Barcode1DReader makeReader() const;
 
