@@ -17,8 +17,7 @@ ScanAndSendCommand::ScanAndSendCommand(const SettingsModel& settings, TextSender
 void ScanAndSendCommand::scan() {
     const QImage screen = services_.captureScreen();
     if (screen.isNull()) {
-        services_.tell(QStringLiteral("The screen could not be captured: nothing was read."),
-                       TrayIcon::MessageKind::Warning);
+        services_.tell(captureFailedMessage(), TrayIcon::MessageKind::Warning);
         return;
     }
     const BarcodeDataArray results =
@@ -33,6 +32,14 @@ void ScanAndSendCommand::scan() {
         return;
     }
     send(results.front());
+}
+
+QString ScanAndSendCommand::captureFailedMessage() const {
+    const QString reason = services_.captureError ? services_.captureError() : QString();
+    if (reason.isEmpty()) {
+        return QStringLiteral("The screen could not be captured: nothing was read.");
+    }
+    return reason + QStringLiteral(" Nothing was read.");
 }
 
 void ScanAndSendCommand::send(const BarcodeData& result) {

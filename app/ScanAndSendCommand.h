@@ -23,6 +23,8 @@ class ScanAndSendCommand {
     struct Services {
         // The whole primary screen as it is now; a null picture when it cannot be copied.
         std::function<QImage()> captureScreen;
+        // Why the last capture gave no picture, as a sentence; empty when nobody knows.
+        std::function<QString()> captureError;
         // Shows the results of a read with several barcodes for the user to choose.
         std::function<void(const BarcodeDataArray& results)> chooseAmong;
         // A short message for the user (the tray's, where there is one).
@@ -42,6 +44,7 @@ class ScanAndSendCommand {
     static QString sentMessage(const std::string& data);
 
   private:
+    QString captureFailedMessage() const;
     void send(const BarcodeData& result);
     void keepOnClipboard(const std::string& data, const QString& reason);
 

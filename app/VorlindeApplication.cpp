@@ -101,6 +101,7 @@ void VorlindeApplication::createScanCommand() {
         const QSize screen = capture.primaryScreenSize();
         return capture.capture(0, 0, screen.width(), screen.height());
     };
+    services.captureError = [this] { return platform_.screenCapture().errorText(); };
     services.chooseAmong = [this](const BarcodeDataArray& results) {
         readCommand_->showResults(results);
     };

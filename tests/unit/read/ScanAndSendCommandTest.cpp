@@ -51,6 +51,7 @@ class ScanAndSendCommandTest : public ::testing::Test {
             const QSize size = platform.screen.primaryScreenSize();
             return platform.screen.capture(0, 0, size.width(), size.height());
         };
+        services.captureError = [this] { return captureError; };
         services.chooseAmong = [this](const BarcodeDataArray& results) { offered = results; };
         services.tell = [this](const QString& text, TrayIcon::MessageKind kind) {
             told.push_back(text);
@@ -74,6 +75,7 @@ class ScanAndSendCommandTest : public ::testing::Test {
     std::vector<QString> told;
     int warnings = 0;
     QString clipboard;
+    QString captureError;
     std::vector<int> pauses;
 };
 
@@ -158,14 +160,19 @@ TEST_F(ScanAndSendCommandTest, WhatCannotBeDoneIsSaidAndNothingIsLost) {
     struct Case {
         const char* name;
         QImage screen;
+        QString captureError;
         bool windowGone;
         QString message;
         QString clipboard;
     };
     const std::vector<Case> cases = {
-        {"no barcode", screenWith({}), false, "No barcode found on the screen.", ""},
-        {"no screen", QImage(), false, "The screen could not be captured: nothing was read.", ""},
-        {"window gone", screenWith({code128("GONE7")}), true,
+        {"no barcode", screenWith({}), "", false, "No barcode found on the screen.", ""},
+        {"no screen", QImage(), "", false, "The screen could not be captured: nothing was read.",
+         ""},
+        {"no screen, and the capture says why", QImage(),
+         "The screen could not be captured: the desktop refused.", false,
+         "The screen could not be captured: the desktop refused. Nothing was read.", ""},
+        {"window gone", screenWith({code128("GONE7")}), "", true,
          "The window you came from could not be brought to the front, so nothing was typed. "
          "The barcode is on the clipboard: paste it with Ctrl+V.",
          "GONE7"},
@@ -178,6 +185,7 @@ TEST_F(ScanAndSendCommandTest, WhatCannotBeDoneIsSaidAndNothingIsLost) {
         platform.windows.windows = {{1, "Terminal", true}, {2, "Editor", true}};
         platform.windows.active = 2;
         platform.screen.setScreen(c.screen);
+        captureError = c.captureError;
         sender.recordPreviousWindow({});
         if (c.windowGone) {
             platform.windows.windows.pop_back();
