@@ -54,10 +54,10 @@ GuideDialog* VorlindeApplication::openGuideDialog() const {
     return openGuide_;
 }
 
-void VorlindeApplication::start() {
+void VorlindeApplication::start(AppCommand startedFor) {
     MainScreen::readProgramVersion();
     settings_ = std::make_unique<SettingsModel>(platform_.settingsStore());
-    if (settings_->current().startupHelp) {
+    if (settings_->current().startupHelp && startedFor == AppCommand::Start) {
         GuideDialog guide(*settings_);
         showGuide(guide);
     }

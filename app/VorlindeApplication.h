@@ -36,8 +36,10 @@ class VorlindeApplication : public QObject {
     ~VorlindeApplication() override;
 
     // Loads the settings, shows the guide first when it is due, then creates the windows
-    // and binds the hotkey. Returns once the application sits in the tray.
-    void start();
+    // and binds the hotkey. Returns once the application sits in the tray. A program
+    // started for a command (a key bound to `vorlinde --scan`, say) carries it out at once:
+    // the guide waits for a plain start.
+    void start(AppCommand startedFor = AppCommand::Start);
 
     SettingsModel& settings() const { return *settings_; }
     MainScreen* mainScreen() const { return mainScreen_.get(); }

@@ -97,7 +97,7 @@ int main(int argc, char* argv[]) {
     const QMetaObject::Connection early =
         QObject::connect(&instance, &SingleInstance::commandReceived,
                          [&commands](AppCommand command) { commands.push_back(command); });
-    vorlinde.start();
+    vorlinde.start(commandLine.command());
     QObject::disconnect(early);
     QObject::connect(&instance, &SingleInstance::commandReceived, &vorlinde,
                      &VorlindeApplication::perform);

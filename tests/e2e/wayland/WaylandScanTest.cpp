@@ -123,14 +123,12 @@ TEST_F(WaylandScanTest, Code128AndEan13AreTypedIntoTheTerminal) {
     ASSERT_FALSE(ean13.isEmpty());
     ASSERT_TRUE(WaylandDesktop::showBackground(code128, TERMINAL_AREA));
 
-    // A first start with fresh settings opens the guide; the user closes it and the scan
-    // that started the program goes on.
+    // A first start with fresh settings, from a key bound to the command: the scan comes at
+    // once, the guide waits for a plain start.
     vorlinde.setProcessEnvironment(vorlindeEnvironment(configHome.path()));
     vorlinde.setProcessChannelMode(QProcess::ForwardedChannels);
     vorlinde.start(QStringLiteral(VORLINDE_EXECUTABLE), {QStringLiteral("--scan")});
     ASSERT_TRUE(vorlinde.waitForStarted());
-    ASSERT_TRUE(QTest::qWaitFor(
-        [] { return swaymsg(QStringLiteral("[title=\"^Quick start$\"] kill")); }, WAIT_MS));
 
     QString expected = code128Text;
     EXPECT_EQ(waitForTyped(expected).toStdString(), expected.toStdString());

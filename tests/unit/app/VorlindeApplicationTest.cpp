@@ -110,6 +110,23 @@ TEST_F(VorlindeApplicationTest, FirstStartShowsTheGuideBeforeAnyWindow) {
     EXPECT_FALSE(app->mainScreen()->isVisible());
 }
 
+// A key bound to a command must do its work on the very first press, not open the guide
+// and wait: the guide comes at the first plain start instead.
+TEST_F(VorlindeApplicationTest, StartedForACommandTheGuideWaitsForAPlainStart) {
+    for (const AppCommand command : {AppCommand::Scan, AppCommand::Capture}) {
+        store.values.clear();
+        events.clear();
+        const auto app = create(screen);
+        app->start(command);
+        EXPECT_TRUE(events.isEmpty()) << static_cast<int>(command);
+        EXPECT_TRUE(app->settings().current().startupHelp);
+        EXPECT_EQ(hotkey.bound.size(), 1U);
+    }
+    events.clear();
+    start();
+    EXPECT_EQ(events, QStringList{"guide"});
+}
+
 TEST_F(VorlindeApplicationTest, GuideClearedStaysAwayAtTheNextStart) {
     store.values.clear();
     duringGuide = [](GuideDialog& guide) { guide.showOnStartCheck->setChecked(false); };
