@@ -15,6 +15,7 @@ namespace vorlinde {
 namespace {
 
 constexpr int WAIT_MS = 15000;
+constexpr int FOCUS_SETTLE_MS = 300;
 const QString TEXT = QStringLiteral("A1 z9 äöü€\nsecond line\n");
 
 QString contentOf(const QString& file) {
@@ -71,6 +72,10 @@ TEST(WaylandXWaylandTyping, FocusedX11TerminalReceivesTheText) {
     ASSERT_EQ(WaylandDesktop::run(QStringLiteral("swaymsg"),
                                   {QStringLiteral("[class=\"VorlindeXterm\"] focus")}),
               0);
+    // As the application does before it types (it hides its windows and waits): XWayland
+    // takes the seat's keymap when its window gets the focus, and a key borrowed before
+    // that arrives would lose its character.
+    QTest::qWait(FOCUS_SETTLE_MS);
 
     ASSERT_EQ(typer->type(TEXT), TextTyper::Result::Typed) << typer->errorText().toStdString();
 
