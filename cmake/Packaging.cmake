@@ -26,7 +26,11 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The X11 platform plug-in is a separate package in Debian; the desktop program cannot
 # open a window without it. The image-format plug-ins add TIFF and WebP to vorlinde-read.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-image-formats-plugins")
+# On Wayland desktops: Qt's Wayland plug-in runs the program as a native client, and
+# wl-clipboard hands a text over when no way of typing is left; grim captures the screen and
+# wtype types on wlroots desktops (sway), which have no portal for either.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-image-formats-plugins, qt6-wayland, wl-clipboard")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "grim, wtype")
 # Files 0644, directories 0755 whatever the builder's umask, as lintian checks.
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS

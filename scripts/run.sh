@@ -7,14 +7,14 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh scripts/packages-run.txt
 scripts/build.sh release >/dev/null
 
-# With a display, the desktop application.
-if [ -n "${DISPLAY:-}" ] && [ -x build/release/app/vorlinde ]; then
+# With a display, X11 or Wayland, the desktop application.
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -x build/release/app/vorlinde ]; then
     exec build/release/app/vorlinde "$@"
 fi
 
 # Without one, show the engine at work through vorlinde-read.
 sample=share/samples/code128.png
-if [ -z "${DISPLAY:-}" ]; then
+if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     echo "No display: reading the sample picture $sample with vorlinde-read."
 else
     echo "The desktop application is not built: reading the sample picture $sample with vorlinde-read."
