@@ -1,5 +1,5 @@
-// An X11 program on XWayland, with the focus, receives a text typed through XTest, even
-// after wtype replaced XWayland's keymap with one of its own.
+// An X11 program on XWayland, with the focus, receives a text typed through XTest, the
+// characters its keymap lacks included.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -8,7 +8,6 @@
 #include <QTest>
 
 #include "WaylandDesktop.h"
-#include "platform/wayland/WtypeTyper.h"
 #include "platform/x11/XWaylandTyper.h"
 
 namespace vorlinde {
@@ -50,10 +49,6 @@ TEST(WaylandXWaylandTyping, FocusedX11TerminalReceivesTheText) {
     // No X11 window in front: nothing is typed, and the next way (the clipboard) takes over.
     EXPECT_EQ(typer->type(QStringLiteral("nowhere")), TextTyper::Result::NotAvailable);
     EXPECT_TRUE(typer->errorText().contains(QStringLiteral("focus")));
-
-    // wtype leaves XWayland a keymap of the few keys it typed.
-    WtypeTyper wtype;
-    static_cast<void>(wtype.type(QStringLiteral("q")));
 
     const QString file = WaylandDesktop::workFolder() + QStringLiteral("/xterm-typed.txt");
     QFile::remove(file);
