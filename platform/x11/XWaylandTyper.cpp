@@ -4,9 +4,11 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "platform/wayland/KeysymText.h"
 
@@ -22,29 +24,55 @@ struct KeyPlace {
     bool shifted = false;
 };
 
-// Where the keymap as it is now has the keysym: unshifted or with Shift.
-std::optional<KeyPlace> findKey(Display* display, KeySym keysym) {
+// The keymap as it is now: the keysyms of each keycode from `first` on, `perCode` each.
+struct Keymap {
     int first = 0;
-    int last = 0;
-    XDisplayKeycodes(display, &first, &last);
     int perCode = 0;
-    KeySym* map =
-        XGetKeyboardMapping(display, static_cast<KeyCode>(first), last - first + 1, &perCode);
+    std::vector<KeySym> keysyms;
+
+    int last() const { return perCode == 0 ? first - 1 : first + keycodeCount() - 1; }
+    int keycodeCount() const { return static_cast<int>(keysyms.size()) / perCode; }
+    const KeySym* of(int code) const { return keysyms.data() + (code - first) * perCode; }
+};
+
+Keymap keymapNow(Display* display) {
+    Keymap keymap;
+    int last = 0;
+    XDisplayKeycodes(display, &keymap.first, &last);
+    KeySym* map = XGetKeyboardMapping(display, static_cast<KeyCode>(keymap.first),
+                                      last - keymap.first + 1, &keymap.perCode);
     if (map == nullptr) {
-        return std::nullopt;
+        keymap.perCode = 0;
+        return keymap;
     }
-    std::optional<KeyPlace> place;
-    for (int code = first; code <= last && !place; ++code) {
-        const KeySym* syms = map + (code - first) * perCode;
-        for (int level = 0; level < perCode && level < 2; ++level) {
+    keymap.keysyms.assign(
+        map, map + static_cast<std::ptrdiff_t>(last - keymap.first + 1) * keymap.perCode);
+    XFree(map);
+    return keymap;
+}
+
+// Where the keymap has the keysym: unshifted or with Shift.
+std::optional<KeyPlace> findKey(const Keymap& keymap, KeySym keysym) {
+    for (int code = keymap.first; code <= keymap.last(); ++code) {
+        const KeySym* syms = keymap.of(code);
+        for (int level = 0; level < keymap.perCode && level < 2; ++level) {
             if (syms[level] == keysym) {
-                place = KeyPlace{static_cast<KeyCode>(code), level == 1};
-                break;
+                return KeyPlace{static_cast<KeyCode>(code), level == 1};
             }
         }
     }
-    XFree(map);
-    return place;
+    return std::nullopt;
+}
+
+// A key without any keysym, from the top of the range down; 0 when there is none.
+KeyCode emptyKey(const Keymap& keymap) {
+    for (int code = keymap.last(); code >= keymap.first; --code) {
+        const KeySym* syms = keymap.of(code);
+        if (std::all_of(syms, syms + keymap.perCode, [](KeySym sym) { return sym == NoSymbol; })) {
+            return static_cast<KeyCode>(code);
+        }
+    }
+    return 0;
 }
 
 void pressAndRelease(Display* display, KeyCode code) {
@@ -116,15 +144,17 @@ bool XWaylandTyper::x11WindowFocused() {
 }
 
 bool XWaylandTyper::typeKeysym(unsigned long keysym) {
-    std::optional<KeyPlace> place = findKey(display_, keysym);
+    const Keymap keymap = keymapNow(display_);
+    std::optional<KeyPlace> place = findKey(keymap, keysym);
     if (!place) {
-        const KeyCode spare = borrowSpareKey(keysym);
+        const KeyCode spare = emptyKey(keymap);
         if (spare == 0) {
             return false;
         }
+        borrowKey(spare, keysym);
         place = KeyPlace{spare, false};
     }
-    const std::optional<KeyPlace> shift = findKey(display_, XK_Shift_L);
+    const std::optional<KeyPlace> shift = findKey(keymap, XK_Shift_L);
     if (place->shifted && !shift) {
         return false;
     }
@@ -139,37 +169,12 @@ bool XWaylandTyper::typeKeysym(unsigned long keysym) {
     return true;
 }
 
-// A key without any keysym, from the top of the range down, given `keysym` on both levels.
-unsigned char XWaylandTyper::borrowSpareKey(unsigned long keysym) {
-    int first = 0;
-    int last = 0;
-    XDisplayKeycodes(display_, &first, &last);
-    int perCode = 0;
-    KeySym* map =
-        XGetKeyboardMapping(display_, static_cast<KeyCode>(first), last - first + 1, &perCode);
-    if (map == nullptr) {
-        return 0;
-    }
-    KeyCode spare = 0;
-    for (int code = last; code >= first && spare == 0; --code) {
-        const KeySym* syms = map + (code - first) * perCode;
-        bool empty = true;
-        for (int level = 0; level < perCode; ++level) {
-            empty = empty && syms[level] == NoSymbol;
-        }
-        if (empty) {
-            spare = static_cast<KeyCode>(code);
-        }
-    }
-    XFree(map);
-    if (spare == 0) {
-        return 0;
-    }
+// Gives `code` the keysym on both levels until returnBorrowedKeys().
+void XWaylandTyper::borrowKey(unsigned char code, unsigned long keysym) {
     KeySym both[2] = {keysym, keysym};
-    XChangeKeyboardMapping(display_, spare, 2, both, 1);
+    XChangeKeyboardMapping(display_, code, 2, both, 1);
     XSync(display_, False);
-    borrowed_.push_back(spare);
-    return spare;
+    borrowed_.push_back(code);
 }
 
 void XWaylandTyper::returnBorrowedKeys() {

@@ -30,7 +30,7 @@ class XWaylandTyper : public TextTyper {
     explicit XWaylandTyper(_XDisplay* display);
     bool x11WindowFocused();
     bool typeKeysym(unsigned long keysym);
-    unsigned char borrowSpareKey(unsigned long keysym);
+    void borrowKey(unsigned char code, unsigned long keysym);
     void returnBorrowedKeys();
 
     _XDisplay* display_;
