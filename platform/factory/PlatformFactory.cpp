@@ -2,8 +2,8 @@
 
 #include <QGuiApplication>
 
-#include "platform/factory/PlatformChoice.h"
 #include "platform/qt/IniSettingsStore.h"
+#include "platform/wayland/SessionEnvironment.h"
 #include "platform/wayland/TextTyper.h"
 #include "platform/wayland/WaylandPlatform.h"
 #if VORLINDE_HAVE_X11
@@ -39,11 +39,13 @@ std::unique_ptr<PlatformServices> PlatformFactory::create(const QIcon& icon,
                                                           const QString& trayHint,
                                                           const QString& settingsPath) {
     const QString path = settingsPath.isEmpty() ? IniSettingsStore::defaultPath() : settingsPath;
-    const PlatformChoice choice(SessionEnvironment::fromProcess());
-    if (choice.family() == PlatformChoice::Family::Wayland) {
+    // On Wayland the X11 family is never chosen, XWayland or not: its screen grab gives a
+    // black picture and its root-window hotkey fires only while an X11 window has the focus.
+    const SessionEnvironment session = SessionEnvironment::fromProcess();
+    if (session.isWayland()) {
         return std::make_unique<WaylandPlatform>(icon, trayHint, path,
-                                                 xwaylandWindows(choice.xwaylandDisplay()),
-                                                 xwaylandTyper(choice.xwaylandDisplay()));
+                                                 xwaylandWindows(session.xwaylandDisplay()),
+                                                 xwaylandTyper(session.xwaylandDisplay()));
     }
     // On the xcb platform the X11 family has every service; elsewhere (offscreen) it runs
     // without the hotkey, the window list and the keystrokes.

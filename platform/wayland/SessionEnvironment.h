@@ -27,6 +27,9 @@ class SessionEnvironment {
 
     // DISPLAY as the session set it: the X server, or in a Wayland session XWayland's.
     const std::string& xDisplay() const { return display_; }
+    // In a Wayland session, XWayland's display, whose X11 programs can still be listed and
+    // typed into; empty in an X11 session and where XWayland does not run.
+    std::string xwaylandDisplay() const { return isWayland() ? display_ : std::string(); }
 
   private:
     std::string waylandDisplay_;
