@@ -136,7 +136,7 @@ BarcodeDataArray Barcode1DReader::scanPicture(const Image& image) {
                          formatInteger(static_cast<std::int32_t>((*candidate)->getBars().size())));
         }
         const VectorDouble widths = barsReader.readBars(*working, **candidate);
-        std::optional<BarcodeData> result = decodeCandidate(widths);
+        std::optional<BarcodeData> result = decodeCandidate(widths, symbologies);
         if (result) {
             result->setX(roundHalfEven((*candidate)->getCorner1().x));
             result->setY(roundHalfEven((*candidate)->getCorner1().y));
@@ -156,9 +156,10 @@ BarcodeDataArray Barcode1DReader::scanPicture(const Image& image) {
     return results;
 }
 
-std::optional<BarcodeData> Barcode1DReader::decodeCandidate(const VectorDouble& widths) const {
+std::optional<BarcodeData> Barcode1DReader::decodeCandidate(const VectorDouble& widths,
+                                                             std::int32_t symbologySet) const {
     for (const Symbology* symbology : SymbologyTable::cascade()) {
-        if (hasSymbology(symbologies, symbology->flag)) {
+        if (hasSymbology(symbologySet, symbology->flag)) {
             std::unique_ptr<BarcodeParser>& parser = parsers.at(symbology->cascadePlace);
             if (!parser) {
                 parser = makeParser(*symbology);

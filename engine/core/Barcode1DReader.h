@@ -76,7 +76,11 @@ class Barcode1DReader {
     // The parser cascade over one width sequence, for the extra passes' own measurements:
     // the first enabled parser in cascade order that decodes the widths wins.
     std::optional<BarcodeData> decodeWidths(const VectorDouble& widths) const {
-        return decodeCandidate(widths);
+        return decodeCandidate(widths, symbologies);
+    }
+    // The same, limited to the enabled symbologies among `among`.
+    std::optional<BarcodeData> decodeWidths(const VectorDouble& widths, std::int32_t among) const {
+        return decodeCandidate(widths, symbologies & among);
     }
 
   private:
@@ -87,7 +91,8 @@ class Barcode1DReader {
     // Binarisation, regions, candidates, widths and the parser cascade.
     BarcodeDataArray scanPicture(const Image& image);
     // The first enabled parser in cascade order that decodes the widths wins.
-    std::optional<BarcodeData> decodeCandidate(const VectorDouble& widths) const;
+    std::optional<BarcodeData> decodeCandidate(const VectorDouble& widths,
+                                               std::int32_t symbologySet) const;
     // The symbology's parser, with this reader's switches.
     std::unique_ptr<BarcodeParser> makeParser(const Symbology& symbology) const;
 

@@ -76,11 +76,15 @@ bool elementCountFits(std::int32_t symbology, std::size_t elements) {
     return entry && entry->fitsElementCount(elements);
 }
 
-// Whether a symbol of some symbology of the set has exactly `elements` bars and spaces.
-bool anyElementCountFits(std::int32_t symbologySet, std::size_t elements) {
-    return std::ranges::any_of(SymbologyTable::all(), [=](const Symbology& symbology) {
-        return hasSymbology(symbologySet, symbology.flag) && symbology.fitsElementCount(elements);
-    });
+// The symbologies of the set whose symbols have exactly `elements` bars and spaces.
+std::int32_t symbologiesFitting(std::int32_t symbologySet, std::size_t elements) {
+    std::int32_t fitting = 0;
+    for (const Symbology& symbology : SymbologyTable::all()) {
+        if (hasSymbology(symbologySet, symbology.flag) && symbology.fitsElementCount(elements)) {
+            fitting |= symbology.flag;
+        }
+    }
+    return fitting;
 }
 
 // The pixel that holds the leading edge of a run's first bar.
@@ -225,16 +229,17 @@ bool isEANOrUPC(std::int32_t symbology) {
     return symbology == EAN13 || symbology == EAN8 || symbology == UPCA || symbology == UPCE;
 }
 
+constexpr std::int32_t EAN_UPC = EAN13 | EAN8 | UPCA | UPCE;
+
 // The parsers' reading of `modules`, the widths as whole modules, when it is of `symbology`
-// (or EAN/UPC for EAN13).
+// (or EAN/UPC for EAN13), among the symbologies `fitting`.
 std::optional<BarcodeData> decodeModules(const Barcode1DReader& decoder,
                                          const std::optional<VectorDouble>& modules,
-                                         std::int32_t symbology) {
-    if (!modules || !hasSymbology(decoder.getSymbologies(),
-                                  symbology == EAN13 ? EAN13 | EAN8 | UPCA | UPCE : symbology)) {
+                                         std::int32_t symbology, std::int32_t fitting) {
+    if (!modules) {
         return std::nullopt;
     }
-    std::optional<BarcodeData> result = decoder.decodeWidths(*modules);
+    std::optional<BarcodeData> result = decoder.decodeWidths(*modules, fitting);
     const bool fits = result && (symbology == EAN13 ? isEANOrUPC(result->getSymbology())
                                                     : result->getSymbology() == symbology);
     return fits ? result : std::nullopt;
@@ -245,19 +250,29 @@ std::optional<BarcodeData> decodeModules(const Barcode1DReader& decoder,
 // around it (the parsers hold a symbol to the module its guards show, which a picture with
 // edges snapped to pixels does not keep), a Code 128 or Code 39 character in its own module
 // width (a photograph at a slant narrows the symbol towards its far end).
-std::optional<BarcodeData> decodeRun(const Barcode1DReader& decoder, const VectorDouble& widths) {
-    if (std::optional<BarcodeData> result = decoder.decodeWidths(widths)) {
+// Only the symbologies `fitting` the widths' element count are tried: a reading of another
+// would not count, and a line of text gives many runs that fit one or two of them.
+std::optional<BarcodeData> decodeRun(const Barcode1DReader& decoder, const VectorDouble& widths,
+                                     std::int32_t fitting) {
+    if (std::optional<BarcodeData> result = decoder.decodeWidths(widths, fitting)) {
         return result;
     }
-    if (std::optional<BarcodeData> result =
-            decodeModules(decoder, EANUPCCharacterReader::toModules(widths), EAN13)) {
-        return result;
+    if ((fitting & EAN_UPC) != 0) {
+        if (std::optional<BarcodeData> result = decodeModules(
+                decoder, EANUPCCharacterReader::toModules(widths), EAN13, fitting & EAN_UPC)) {
+            return result;
+        }
     }
-    if (std::optional<BarcodeData> result =
-            decodeModules(decoder, CharacterNormaliser::code128Modules(widths), CODE128)) {
-        return result;
+    if ((fitting & CODE128) != 0) {
+        if (std::optional<BarcodeData> result = decodeModules(
+                decoder, CharacterNormaliser::code128Modules(widths), CODE128, CODE128)) {
+            return result;
+        }
     }
-    return decodeModules(decoder, CharacterNormaliser::code39Modules(widths), CODE39);
+    if ((fitting & CODE39) == 0) {
+        return std::nullopt;
+    }
+    return decodeModules(decoder, CharacterNormaliser::code39Modules(widths), CODE39, CODE39);
 }
 
 // Pairs of neighbouring runs on one line joined across the space between them, where
@@ -309,7 +324,9 @@ void decodeRuns(const Barcode1DReader& decoder, const std::vector<LineRun>& runs
     for (std::size_t i = 0; i < runs.size(); ++i) {
         // A reading counts only when its symbology fits the run's element count, so a run
         // that fits no enabled symbology needs no parser (lines of text give many).
-        if (!anyElementCountFits(decoder.getSymbologies(), runs[i].run.widths.size())) {
+        const std::int32_t fitting =
+            symbologiesFitting(decoder.getSymbologies(), runs[i].run.widths.size());
+        if (fitting == 0) {
             continue;
         }
         const auto [x, y] = place(firstBarPixel(runs[i].run.start), runs[i].line);
@@ -317,7 +334,7 @@ void decodeRuns(const Barcode1DReader& decoder, const std::vector<LineRun>& runs
             if (widths.empty()) {
                 continue;
             }
-            std::optional<BarcodeData> result = decodeRun(decoder, widths);
+            std::optional<BarcodeData> result = decodeRun(decoder, widths, fitting);
             if (result && elementCountFits(result->getSymbology(), widths.size())) {
                 result->setX(x);
                 result->setY(y);
