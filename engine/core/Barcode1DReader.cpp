@@ -62,6 +62,7 @@ void Barcode1DReader::setCode39FullAscii(bool on) {
 }
 
 BarcodeDataArray Barcode1DReader::scan(const Image& image) {
+    candidatesFound = false;
     BarcodeDataArray results = scanInternal(image);
     if (results.empty()) {
         contrastStretch = !contrastStretch;
@@ -78,7 +79,7 @@ BarcodeDataArray Barcode1DReader::scan(const Image& image) {
     }
     const ExtraReadingPasses passes(symbologies, code39FullAscii);
     if (results.empty()) {
-        return passes.scan(image);
+        return passes.scan(image, candidatesFound);
     }
     // Other symbols of the same picture that the passes found bars of but could not read.
     for (BarcodeData& result : passes.scanUnread(image, unreadRegions, results)) {
@@ -125,6 +126,7 @@ BarcodeDataArray Barcode1DReader::scanPicture(const Image& image) {
     VectorizedImage vectorized = vectorizer.vectorize(*working);
     BarsReader barsReader;
     Barcode1DFinder::CandidateList candidates = finder.find(vectorized, *working);
+    candidatesFound = candidatesFound || !candidates.empty();
 
     BarcodeDataArray results;
     // The unread candidates with the most bars first: the extra passes read as many of them
@@ -157,7 +159,7 @@ BarcodeDataArray Barcode1DReader::scanPicture(const Image& image) {
 }
 
 std::optional<BarcodeData> Barcode1DReader::decodeCandidate(const VectorDouble& widths,
-                                                             std::int32_t symbologySet) const {
+                                                            std::int32_t symbologySet) const {
     for (const Symbology* symbology : SymbologyTable::cascade()) {
         if (hasSymbology(symbologySet, symbology->flag)) {
             std::unique_ptr<BarcodeParser>& parser = parsers.at(symbology->cascadePlace);

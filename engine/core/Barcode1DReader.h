@@ -101,6 +101,8 @@ class Barcode1DReader {
     mutable std::array<std::unique_ptr<BarcodeParser>, SymbologyTable::SIZE> parsers;
     // The regions of the last pass's candidates that no parser read, for the extra passes.
     std::vector<ExtraReadingPasses::Region> unreadRegions;
+    // Whether a pass of the current scan found any candidate, read or not.
+    bool candidatesFound = false;
     std::int32_t symbologies = CODE128;
     bool contrastStretch = false;
     bool extraPasses = true;

@@ -355,14 +355,15 @@ Barcode1DReader ExtraReadingPasses::makeReader() const {
     return reader;
 }
 
-BarcodeDataArray ExtraReadingPasses::scan(const Image& image) const {
+BarcodeDataArray ExtraReadingPasses::scan(const Image& image, bool candidatesFound) const {
     if (symbologies <= 0) {
         return {};
     }
     const std::int64_t pixels =
         static_cast<std::int64_t>(image.getWidth()) * static_cast<std::int64_t>(image.getHeight());
     if (pixels <= SMALL_PICTURE_PIXELS) {
-        return scanWhole(image, true, true);
+        return candidatesFound ? scanWhole(image, true, true)
+                               : plausibleOnly(scanLines(image, nullptr, true));
     }
     std::vector<Region> regions;
     BarcodeDataArray results = plausibleOnly(scanLines(image, &regions));

@@ -39,8 +39,12 @@ class ExtraReadingPasses {
         : symbologies(symbologySet), fullAscii(code39FullAscii) {}
 
     // Every barcode found by the extra passes, positions in pixel coordinates of `image`;
-    // empty when they find nothing. The image is not changed.
-    BarcodeDataArray scan(const Image& image) const;
+    // empty when they find nothing. The image is not changed. `candidatesFound` tells
+    // whether the ordinary passes found any group of bars at all: without one, a small
+    // picture is read along its scan lines alone (text and charts give no group of bars
+    // and cost the enlarged reading several times the ordinary passes; a symbol blurred
+    // past the ordinary passes' bars is still met by the lines).
+    BarcodeDataArray scan(const Image& image, bool candidatesFound = true) const;
 
     // Pictures of up to this many pixels are enlarged three times and read with both passes.
     static constexpr std::int64_t SMALL_PICTURE_PIXELS = 640 * 480;

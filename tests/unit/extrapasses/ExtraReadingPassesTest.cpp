@@ -248,6 +248,22 @@ TEST(ExtraReadingPassesTest, EachPassReportsPositionsInTheCallersPicture) {
     }
 }
 
+// Where the ordinary passes found no group of bars at all, a small picture is read along
+// its scan lines alone: a symbol blurred past their bars still reads, with the position the
+// lines give, and text never pays for a picture enlarged three times.
+TEST(ExtraReadingPassesTest, SmallPicturesWithoutCandidatesAreReadAlongTheirLines) {
+    const Sample& sample = samples()[0];
+    const Image image = symbolPicture(sample, 1.25, 37.6, 21.2, true).toImage();
+    const ExtraReadingPasses passes(ALL_SYMBOLOGIES);
+    const BarcodeDataArray lines = passes.scanLines(image);
+    const BarcodeDataArray results = passes.scan(image, false);
+    ASSERT_EQ(lines.size(), 1u);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].getData(), sample.text);
+    EXPECT_EQ(results[0].getX(), lines[0].getX());
+    EXPECT_EQ(results[0].getY(), lines[0].getY());
+}
+
 // On a screen-sized picture the scan lines mark the region of a symbol (long runs of bars
 // on several lines), and the region, cut out and read enlarged, reports its position in
 // the whole picture. Text and a table beside it mark nothing.
