@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <span>
 #include <vector>
@@ -318,9 +319,14 @@ int linesOver(const std::vector<LineRun>& runs, const RunPlace& place) {
 
 // Decodes every run, and the mean of each run with its neighbours, into `findings`.
 // `place` turns (position along the line, line) into picture coordinates (x, y).
+// Readings of the width sequences met so far: the lines across a symbol drawn with its edges
+// on whole pixels, as PDF viewers draw them, measure exactly alike, and each sequence needs
+// the parsers once.
+using ReadingsOfWidths = std::map<VectorDouble, std::optional<BarcodeData>>;
+
 template <typename Place>
 void decodeRuns(const Barcode1DReader& decoder, const std::vector<LineRun>& runs, Place place,
-                std::vector<LineFinding>& findings) {
+                ReadingsOfWidths& readings, std::vector<LineFinding>& findings) {
     for (std::size_t i = 0; i < runs.size(); ++i) {
         // A reading counts only when its symbology fits the run's element count, so a run
         // that fits no enabled symbology needs no parser (lines of text give many).
@@ -334,7 +340,11 @@ void decodeRuns(const Barcode1DReader& decoder, const std::vector<LineRun>& runs
             if (widths.empty()) {
                 continue;
             }
-            std::optional<BarcodeData> result = decodeRun(decoder, widths, fitting);
+            auto [reading, isNew] = readings.try_emplace(widths);
+            if (isNew) {
+                reading->second = decodeRun(decoder, widths, fitting);
+            }
+            std::optional<BarcodeData> result = reading->second;
             if (result && elementCountFits(result->getSymbology(), widths.size())) {
                 result->setX(x);
                 result->setY(y);
@@ -603,6 +613,7 @@ BarcodeDataArray ExtraReadingPasses::scanLines(const Image& image, std::vector<R
     }
 
     const Barcode1DReader decoder = makeReader();
+    ReadingsOfWidths readings;
     std::vector<LineFinding> findings;
     // Blurred bars read by the slope's peaks give a wrong text now and then where a line
     // crosses glare or a crease: such a text comes from a few lines among the many that
@@ -619,9 +630,9 @@ BarcodeDataArray ExtraReadingPasses::scanLines(const Image& image, std::vector<R
             const std::vector<LineRun>& runs = blurred[rule];
             const bool extrema = BLURRED_RULES[rule] == ScanLineReader::EdgeRule::EXTREMA;
             std::vector<LineFinding> blurredFindings;
-            decodeRuns(decoder, runs, place, blurredFindings);
+            decodeRuns(decoder, runs, place, readings, blurredFindings);
             if (!extrema) {
-                decodeRuns(decoder, joinedEANUPCRuns(runs), place, blurredFindings);
+                decodeRuns(decoder, joinedEANUPCRuns(runs), place, readings, blurredFindings);
             }
             for (LineFinding& finding : blurredFindings) {
                 const double share = hasCheckCharacter(finding.result.getSymbology())
@@ -637,8 +648,8 @@ BarcodeDataArray ExtraReadingPasses::scanLines(const Image& image, std::vector<R
         }
     };
     const auto alongRows = [](int along, int across) { return std::pair{along, across}; };
-    decodeRuns(decoder, rows, alongRows, findings);
-    decodeRuns(decoder, joinedEANUPCRuns(rows), alongRows, findings);
+    decodeRuns(decoder, rows, alongRows, readings, findings);
+    decodeRuns(decoder, joinedEANUPCRuns(rows), alongRows, readings, findings);
     addBlurredFindings(blurredRows, alongRows);
     std::vector<LineRun> columns;
     BlurredRuns blurredColumns;
@@ -648,8 +659,8 @@ BarcodeDataArray ExtraReadingPasses::scanLines(const Image& image, std::vector<R
         readAcross(column, columnXs[c], columns, blurredColumns);
     }
     const auto alongColumns = [](int along, int across) { return std::pair{across, along}; };
-    decodeRuns(decoder, columns, alongColumns, findings);
-    decodeRuns(decoder, joinedEANUPCRuns(columns), alongColumns, findings);
+    decodeRuns(decoder, columns, alongColumns, readings, findings);
+    decodeRuns(decoder, joinedEANUPCRuns(columns), alongColumns, readings, findings);
     addBlurredFindings(blurredColumns, alongColumns);
     if (regions) {
         // The regions crossed by the most lines first: a symbol's bars are taller than a
