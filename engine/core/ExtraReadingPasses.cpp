@@ -375,6 +375,9 @@ BarcodeDataArray ExtraReadingPasses::scan(const Image& image, bool candidatesFou
         return candidatesFound ? scanWhole(image, true, true)
                                : plausibleOnly(scanLines(image, nullptr, true));
     }
+    if (!candidatesFound) {
+        return plausibleOnly(scanLines(image, nullptr, true, SPARSE_LINE_STEP));
+    }
     std::vector<Region> regions;
     BarcodeDataArray results = plausibleOnly(scanLines(image, &regions));
     return results.empty() ? plausibleOnly(scanRegions(image, regions)) : results;
@@ -531,14 +534,16 @@ BarcodeDataArray ExtraReadingPasses::scanLines(const Image& image,
 }
 
 BarcodeDataArray ExtraReadingPasses::scanLines(const Image& image, std::vector<Region>* regions,
-                                               bool extremaToo) const {
+                                               bool extremaToo, int lineStep) const {
     const int width = image.getWidth();
     const int height = image.getHeight();
     if (width < 3 || height < 3) {
         return {};
     }
-    const int step =
-        static_cast<std::int64_t>(width) * height <= SMALL_PICTURE_PIXELS ? 1 : MAX_LINE_STEP;
+    const int step = lineStep > 0 ? lineStep
+                     : static_cast<std::int64_t>(width) * height <= SMALL_PICTURE_PIXELS
+                         ? 1
+                         : MAX_LINE_STEP;
     // Symbols turned upright are rarer on screens than level ones: columns twice as far
     // apart on large pictures.
     const int columnStep = step == 1 ? 1 : 2 * step;

@@ -40,10 +40,11 @@ class ExtraReadingPasses {
 
     // Every barcode found by the extra passes, positions in pixel coordinates of `image`;
     // empty when they find nothing. The image is not changed. `candidatesFound` tells
-    // whether the ordinary passes found any group of bars at all: without one, a small
-    // picture is read along its scan lines alone (text and charts give no group of bars
-    // and cost the enlarged reading several times the ordinary passes; a symbol blurred
-    // past the ordinary passes' bars is still met by the lines).
+    // whether the ordinary passes found any group of bars at all: without one, the picture
+    // is read along its scan lines alone, on large pictures SPARSE_LINE_STEP apart. Text
+    // and charts give no group of bars, and the enlarged readings cost them several times
+    // the ordinary passes; a symbol blurred past the ordinary passes' bars is still met by
+    // the lines.
     BarcodeDataArray scan(const Image& image, bool candidatesFound = true) const;
 
     // Pictures of up to this many pixels are enlarged three times and read with both passes.
@@ -51,9 +52,14 @@ class ExtraReadingPasses {
     // No enlarged picture has more pixels than this.
     static constexpr std::int64_t MAX_ENLARGED_PIXELS = 2560LL * 1600 * 4;
 
-    // Scan lines run this many pixels apart at most, and a text must read on this many of
-    // them.
+    // Scan lines run this many pixels apart at most where the ordinary passes found bars,
+    // and a text must read on this many of them.
     static constexpr int MAX_LINE_STEP = 3;
+    // On large pictures in which the ordinary passes found no group of bars (screens of
+    // text and charts, mostly), the lines run this many pixels apart: a symbol whose bars
+    // escaped those passes still crosses several of them, and the lines of a screen
+    // without one cost a third.
+    static constexpr int SPARSE_LINE_STEP = 9;
     static constexpr int MIN_LINES_AGREEING = 2;
     // A text read by the slope's peaks must also read on this share of the lines that
     // crossed the same bars.
@@ -110,9 +116,10 @@ class ExtraReadingPasses {
     // The enlarged picture (read with both ordinary passes or the first alone), then the
     // scan lines when it gives nothing, read midway between extremes too when `extremaToo`.
     BarcodeDataArray scanWhole(const Image& image, bool bothPasses, bool extremaToo) const;
-    // The scan lines, read midway between extremes too when `extremaToo`.
-    BarcodeDataArray scanLines(const Image& image, std::vector<Region>* regions,
-                               bool extremaToo) const;
+    // The scan lines, read midway between extremes too when `extremaToo`, `lineStep` pixels
+    // apart (0: as the picture's size asks).
+    BarcodeDataArray scanLines(const Image& image, std::vector<Region>* regions, bool extremaToo,
+                               int lineStep = 0) const;
     // A reader of the passes' own, with the symbologies and switches of this one.
     Barcode1DReader makeReader() const;
 

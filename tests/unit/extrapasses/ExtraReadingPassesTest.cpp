@@ -248,20 +248,30 @@ TEST(ExtraReadingPassesTest, EachPassReportsPositionsInTheCallersPicture) {
     }
 }
 
-// Where the ordinary passes found no group of bars at all, a small picture is read along
-// its scan lines alone: a symbol blurred past their bars still reads, with the position the
-// lines give, and text never pays for a picture enlarged three times.
-TEST(ExtraReadingPassesTest, SmallPicturesWithoutCandidatesAreReadAlongTheirLines) {
+// Where the ordinary passes found no group of bars at all, a picture is read along its scan
+// lines alone (a screen's lines three times as far apart): a symbol blurred past their bars
+// still reads, with the position the lines give, and text never pays for an enlargement.
+TEST(ExtraReadingPassesTest, PicturesWithoutCandidatesAreReadAlongTheirLines) {
     const Sample& sample = samples()[0];
-    const Image image = symbolPicture(sample, 1.25, 37.6, 21.2, true).toImage();
+    const double left = 37.6;
+    const double top = 21.2;
     const ExtraReadingPasses passes(ALL_SYMBOLOGIES);
-    const BarcodeDataArray lines = passes.scanLines(image);
-    const BarcodeDataArray results = passes.scan(image, false);
-    ASSERT_EQ(lines.size(), 1u);
-    ASSERT_EQ(results.size(), 1u);
-    EXPECT_EQ(results[0].getData(), sample.text);
-    EXPECT_EQ(results[0].getX(), lines[0].getX());
-    EXPECT_EQ(results[0].getY(), lines[0].getY());
+    for (const bool large : {false, true}) {
+        SCOPED_TRACE(large ? "screen" : "selection");
+        PictureRenderer renderer = symbolPicture(sample, 1.25, left, top, true);
+        if (large) {
+            PictureRenderer screen(900, 400);
+            screen.drawModules(modulesOf(sample), left, top, 1.5, 40);
+            screen.drawTextLine(10, 100, 60, 12, 9);
+            renderer = screen;
+        }
+        const Image image = renderer.toImage();
+        const BarcodeDataArray results = passes.scan(image, false);
+        ASSERT_EQ(results.size(), 1u);
+        EXPECT_EQ(results[0].getData(), sample.text);
+        EXPECT_NEAR(results[0].getX(), left, 1.5);
+        EXPECT_NEAR(results[0].getY(), top, large ? ExtraReadingPasses::SPARSE_LINE_STEP : 2);
+    }
 }
 
 // On a screen-sized picture the scan lines mark the region of a symbol (long runs of bars
