@@ -2,13 +2,12 @@
 
 #include "core/Barcode1DReader.h"
 #include "image/Image.h"
-#include "qtbridge/BitmapConverter.h"
 
 namespace vorlinde {
 
-BarcodeDataArray EngineScanner::scan(QImage image, std::int32_t symbologies, bool extraPasses,
-                                     bool code39FullAscii) {
-    const Image picture(BitmapConverter::toBitmap(std::move(image)));
+BarcodeDataArray EngineScanner::scan(std::unique_ptr<Bitmap> bitmap, std::int32_t symbologies,
+                                     bool extraPasses, bool code39FullAscii) {
+    const Image picture(std::move(bitmap));
     Barcode1DReader reader;
     reader.setSymbologies(symbologies);
     reader.setExtraPasses(extraPasses);

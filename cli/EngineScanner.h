@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QImage>
 #include <cstdint>
+#include <memory>
 
 #include "core/BarcodeData.h"
+#include "image/Bitmap.h"
 
 namespace vorlinde {
 
@@ -12,8 +13,8 @@ class EngineScanner {
   public:
     // `extraPasses` false reads with the reader's two ordinary passes only (--strict);
     // `code39FullAscii` false reads Code 39 plainly (--code39-plain).
-    static BarcodeDataArray scan(QImage image, std::int32_t symbologies, bool extraPasses = true,
-                                 bool code39FullAscii = true);
+    static BarcodeDataArray scan(std::unique_ptr<Bitmap> picture, std::int32_t symbologies,
+                                 bool extraPasses = true, bool code39FullAscii = true);
 };
 
 }  // namespace vorlinde

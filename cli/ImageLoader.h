@@ -1,37 +1,36 @@
 #pragma once
 
-#include <QImage>
 #include <cstdint>
 #include <string>
+#include <vector>
 
-class QIODevice;
+#include "cli/DecodedPicture.h"
+#include "cli/PixelLimit.h"
+#include "cli/QtFormatsModule.h"
 
 namespace vorlinde {
 
-// Reads one picture file, or standard input for "-", through Qt's image plugins. Pictures
-// over the pixel limit are refused from their header, before any pixel is decoded.
+// Reads one picture file, or standard input for "-", into the engine's bitmap. PNG and JPEG,
+// nearly every picture users give the reader, are decoded here directly; every other format
+// goes through the Qt formats module, loaded only when such a picture comes. Pictures over
+// the pixel limit are refused from their header, before any pixel is decoded.
 class ImageLoader {
   public:
-    struct Result {
-        QImage image;       // null when the picture could not be read
-        std::string error;  // why not, for example "file not found"
-    };
+    using Result = DecodedPicture;
 
-    explicit ImageLoader(std::int64_t pixelLimit) : maxPixels(pixelLimit) {}
+    explicit ImageLoader(std::int64_t pixelLimit,
+                         std::vector<std::string> moduleFolders = QtFormatsModule::defaultFolders())
+        : limit(pixelLimit), qtFormats(std::move(moduleFolders)) {}
 
     Result load(const std::string& file) const;
-
-    // The allocation limit in megabytes handed to Qt: room for the largest picture allowed
-    // at the widest pixel format Qt decodes into (8 bytes per pixel for 16-bit PNGs), so
-    // pictures whose header does not tell their size cannot exhaust memory either.
-    int allocationLimitMegabytes() const;
 
   private:
     Result loadFile(const std::string& file) const;
     Result loadStandardInput() const;
-    Result decode(QIODevice& device) const;
+    Result decode(const std::vector<std::uint8_t>& bytes) const;
 
-    std::int64_t maxPixels;
+    PixelLimit limit;
+    mutable QtFormatsModule qtFormats;
 };
 
 }  // namespace vorlinde

@@ -7,7 +7,7 @@
 namespace vorlinde {
 
 int ReadFilesCommand::run(const ReadOptions& options, bool stderrIsTerminal) {
-    const ImageLoader loader(options.maxPixels);
+    const ImageLoader loader(options.maxPixels, qtFormatsFolders);
     const ResultFormatter formatter(options.output);
     ProgressLine progress(err, ProgressLine::wanted(options.files.size(), stderrIsTerminal));
     bool failed = false;
@@ -16,13 +16,13 @@ int ReadFilesCommand::run(const ReadOptions& options, bool stderrIsTerminal) {
         const std::string& file = options.files[i];
         progress.show(i + 1, options.files.size(), file);
         ImageLoader::Result loaded = loader.load(file);
-        if (loaded.image.isNull()) {
+        if (!loaded.bitmap) {
             progress.clear();
             err << "vorlinde-read: " << displayName(file) << ": " << loaded.error << '\n';
             failed = true;
             continue;
         }
-        const BarcodeDataArray barcodes = scanner(std::move(loaded.image), options.symbologies);
+        const BarcodeDataArray barcodes = scanner(std::move(loaded.bitmap), options.symbologies);
         if (barcodes.empty()) {
             someWithout = true;
             continue;

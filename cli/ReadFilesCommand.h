@@ -1,11 +1,15 @@
 #pragma once
 
-#include <QImage>
 #include <functional>
+#include <memory>
 #include <ostream>
+#include <string>
+#include <vector>
 
+#include "cli/QtFormatsModule.h"
 #include "cli/ReadOptions.h"
 #include "core/BarcodeData.h"
+#include "image/Bitmap.h"
 
 namespace vorlinde {
 
@@ -20,10 +24,16 @@ class ReadFilesCommand {
 
     // Decodes one loaded picture with the given symbology set; takes the picture so that
     // it can be freed as soon as it has been converted for the engine.
-    using Scanner = std::function<BarcodeDataArray(QImage image, std::int32_t symbologies)>;
+    using Scanner =
+        std::function<BarcodeDataArray(std::unique_ptr<Bitmap> picture, std::int32_t symbologies)>;
 
-    ReadFilesCommand(Scanner decoder, std::ostream& output, std::ostream& errors)
-        : scanner(std::move(decoder)), out(output), err(errors) {}
+    // `moduleFolders`: where the Qt formats module is looked for.
+    ReadFilesCommand(Scanner decoder, std::ostream& output, std::ostream& errors,
+                     std::vector<std::string> moduleFolders = QtFormatsModule::defaultFolders())
+        : scanner(std::move(decoder)),
+          out(output),
+          err(errors),
+          qtFormatsFolders(std::move(moduleFolders)) {}
 
     int run(const ReadOptions& options, bool stderrIsTerminal);
 
@@ -33,6 +43,7 @@ class ReadFilesCommand {
     Scanner scanner;
     std::ostream& out;
     std::ostream& err;
+    std::vector<std::string> qtFormatsFolders;
 };
 
 }  // namespace vorlinde

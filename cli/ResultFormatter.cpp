@@ -1,7 +1,5 @@
 #include "cli/ResultFormatter.h"
 
-#include <QString>
-
 #include "cli/JsonText.h"
 #include "cli/SymbologyNames.h"
 
@@ -32,9 +30,18 @@ std::string ResultFormatter::format(const std::string& file, const BarcodeData& 
 std::string ResultFormatter::printable(const std::string& data) {
     // The symbols' bytes of 128 and above are ISO/IEC 8859-1 characters; terminals and
     // scripts expect UTF-8.
-    return QString::fromLatin1(data.data(), static_cast<qsizetype>(data.size()))
-        .toUtf8()
-        .toStdString();
+    std::string text;
+    text.reserve(data.size());
+    for (const char byte : data) {
+        const auto code = static_cast<unsigned char>(byte);
+        if (code < 0x80) {
+            text += byte;
+        } else {
+            text += static_cast<char>(0xC0 | (code >> 6));
+            text += static_cast<char>(0x80 | (code & 0x3F));
+        }
+    }
+    return text;
 }
 
 }  // namespace vorlinde

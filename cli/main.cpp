@@ -30,8 +30,8 @@ int main(int argc, char** argv) {
     const bool extraPasses = !options.strict;
     const bool fullAscii = options.code39FullAscii;
     ReadFilesCommand command(
-        [extraPasses, fullAscii](QImage image, std::int32_t symbologies) {
-            return EngineScanner::scan(std::move(image), symbologies, extraPasses, fullAscii);
+        [extraPasses, fullAscii](std::unique_ptr<Bitmap> picture, std::int32_t symbologies) {
+            return EngineScanner::scan(std::move(picture), symbologies, extraPasses, fullAscii);
         },
         std::cout, std::cerr);
     return command.run(options, ::isatty(STDERR_FILENO) == 1);

@@ -1,15 +1,14 @@
-// vorlinde-read's loading path on arbitrary bytes: the picture file is decoded through Qt's
-// image plugins under the reader's pixel limit and turned into the engine's bitmap.
+// vorlinde-read's loading path on arbitrary bytes: the picture file is decoded under the
+// reader's pixel limit into the engine's bitmap, by the reader's own PNG and JPEG decoders
+// or, for every other format, through Qt's image plugins in the reader's Qt module.
 #include <unistd.h>
 
-#include <QFile>
-#include <QString>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 #include "cli/ImageLoader.h"
-#include "qtbridge/BitmapConverter.h"
 
 namespace {
 
@@ -29,28 +28,32 @@ const std::string& picturePath() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    {
-        QFile file(QString::fromStdString(picturePath()));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-            file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size)) !=
-                static_cast<qint64>(size)) {
-            std::abort();
-        }
+    std::FILE* file = std::fopen(picturePath().c_str(), "wb");
+    if (file == nullptr || std::fwrite(data, 1, size, file) != size || std::fclose(file) != 0) {
+        std::abort();
     }
-    const vorlinde::ImageLoader loader(PIXEL_LIMIT);
-    vorlinde::ImageLoader::Result result = loader.load(picturePath());
-    if (result.image.isNull()) {
+    // One loader for the whole run, so that the module is loaded once.
+    static const vorlinde::ImageLoader loader(PIXEL_LIMIT, {VORLINDE_QT_FORMATS_DIR});
+    const vorlinde::ImageLoader::Result result = loader.load(picturePath());
+    if (!result.bitmap) {
         if (result.error.empty()) {
             __builtin_trap();  // a failure must say why
         }
         return 0;
     }
-    if (std::int64_t{result.image.width()} * result.image.height() > PIXEL_LIMIT) {
+    const vorlinde::Bitmap& bitmap = *result.bitmap;
+    if (std::int64_t{bitmap.getWidth()} * bitmap.getHeight() > PIXEL_LIMIT) {
         __builtin_trap();
     }
-    const auto bitmap = vorlinde::BitmapConverter::toBitmap(std::move(result.image));
-    if (!bitmap) {
-        __builtin_trap();
+    // Every pixel must be readable memory of the decoded picture.
+    unsigned sum = 0;
+    for (int y = 0; y < bitmap.getHeight(); ++y) {
+        const std::uint8_t* row = bitmap.scanLine(y);
+        for (int x = 0; x < 3 * bitmap.getWidth(); ++x) {
+            sum += row[x];
+        }
     }
+    static volatile unsigned sink = 0;
+    sink = sum;
     return 0;
 }

@@ -19,7 +19,8 @@ if [ ! -f build/deb/CMakeCache.txt ] && command -v ninja >/dev/null; then
 fi
 cmake -S . -B build/deb "${generator[@]}" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_PREFIX=/usr -DVORLINDE_BUILD_TESTS=OFF \
-    -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" >/dev/null
+    -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" \
+    -DCMAKE_MODULE_LINKER_FLAGS="$ldflags" >/dev/null
 cmake --build build/deb --parallel "$(nproc)"
 # A package of an older version would be taken for this one.
 rm -f build/deb/vorlinde_*.deb

@@ -3,9 +3,11 @@
 #include <unistd.h>
 
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <regex>
 
 #include "ProgramRun.h"
@@ -227,7 +229,9 @@ TEST_F(ReadProgramTest, EachKindOfBadFileGivesOneLineAndTheOthersAreStillRead) {
         {write("words.png", "Dear reader,\nthis is not a picture.\n"),
          "not a picture in a format this program reads"},
         {write("cut.png", png.left(png.size() / 2)),
-         "damaged or truncated picture data (unable to read image data)"},
+         "damaged or truncated picture data (the file ends too early)"},
+        {VORLINDE_SOURCE_DIR "/tests/fixtures/cli/silent-failure.mng",
+         "damaged picture data (the decoder gave no reason)"},
         {write("cut.jpg", jpeg.left(jpeg.size() / 2)),
          "truncated picture data (the file ends too early)"},
         {VORLINDE_SOURCE_DIR "/tests/fixtures/cli/huge-header.png",
@@ -241,6 +245,29 @@ TEST_F(ReadProgramTest, EachKindOfBadFileGivesOneLineAndTheOthersAreStillRead) {
         EXPECT_EQ(run.out, "GOOD\n") << c.file;
     }
     EXPECT_EQ(read({"--raw", path("good.jpg")}).out, "GOOD\n");
+}
+
+// A reader installed without its Qt formats module (or with a broken one) still reads PNG
+// and JPEG, and says for every other picture what is missing.
+TEST_F(ReadProgramTest, WithoutTheQtModuleOtherFormatsGiveOneLineEach) {
+    const std::string alone = path("alone");
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(alone)));
+    const std::string program = alone + "/vorlinde-read";
+    ASSERT_TRUE(QFile::copy(VORLINDE_READ_PROGRAM, QString::fromStdString(program)));
+    const std::string good = symbol("good.png", "GOOD");
+    QImage picture;
+    ASSERT_TRUE(picture.load(QString::fromStdString(good)));
+    ASSERT_TRUE(picture.save(QString::fromStdString(path("good.bmp"))));
+    const ProgramRun run = ProgramRun::run(program, {"--raw", path("good.bmp"), good});
+    EXPECT_EQ(run.status, kFailure);
+    EXPECT_EQ(run.out, "GOOD\n");
+    const std::string start = "vorlinde-read: " + path("good.bmp") +
+                              ": BMP pictures are not readable without the module "
+                              "vorlinde-read-qt-formats.so (";
+    EXPECT_EQ(run.err.substr(0, start.size()), start) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    // Beside the real program the module is found and the same picture read.
+    EXPECT_EQ(read({"--raw", path("good.bmp")}).out, "GOOD\n");
 }
 
 TEST_F(ReadProgramTest, UnreadableFile) {

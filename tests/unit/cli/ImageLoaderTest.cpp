@@ -10,8 +10,18 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include "qtbridge/BitmapConverter.h"
+
 namespace vorlinde {
 namespace {
+
+std::vector<std::uint8_t> pixels(const Bitmap& bitmap) {
+    std::vector<std::uint8_t> all;
+    for (int y = 0; y < bitmap.getHeight(); ++y) {
+        all.insert(all.end(), bitmap.scanLine(y), bitmap.scanLine(y) + 3 * bitmap.getWidth());
+    }
+    return all;
+}
 
 class ImageLoaderTest : public ::testing::Test {
   protected:
@@ -36,45 +46,64 @@ class ImageLoaderTest : public ::testing::Test {
         QImage image(width, height, QImage::Format_RGB32);
         for (int x = 0; x < width; ++x) {
             for (int y = 0; y < height; ++y) {
-                image.setPixel(x, y, (x / 3) % 2 ? 0xffffffu : 0xff000000u);
+                image.setPixel(x, y, (x / 3) % 2 ? 0xffffffu : qRgb(x * 5, y * 9, 40));
             }
         }
         return image;
     }
 
+    // What Qt's decoding of the file gave before the reader decoded PNG and JPEG itself.
+    static std::vector<std::uint8_t> qtPixels(const std::string& file) {
+        QImage image;
+        EXPECT_TRUE(image.load(QString::fromStdString(file))) << file;
+        return pixels(*BitmapConverter::toBitmap(image));
+    }
+
     QTemporaryDir dir;
-    ImageLoader loader{ImageLoader(100'000'000)};
+    ImageLoader loader{ImageLoader(100'000'000, {VORLINDE_QT_FORMATS_DIR})};
 };
 
-TEST_F(ImageLoaderTest, ReadsEachBuiltInFormat) {
+// PNG and JPEG decoded by the reader, the others by Qt through the module: the pixels are
+// Qt's either way.
+TEST_F(ImageLoaderTest, ReadsEachFormatWithQtsPixels) {
+    static const char gifBytes[] =  // Qt reads GIF but cannot write it: a 1 x 1 black dot
+        "GIF89a\x01\x00\x01\x00\x80\x00\x00\x00\x00\x00\xff\xff\xff"
+        ",\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;";
+    struct Case {
+        std::string file;
+        int width;
+        int height;
+    };
+    std::vector<Case> cases;
     for (const char* format : {"png", "jpg", "bmp", "ppm", "pgm", "pbm"}) {
         const std::string name = std::string("picture.") + format;
-        const std::string file = write(name.c_str(), encoded(stripes(40, 20), format));
-        ImageLoader::Result result = loader.load(file);
-        EXPECT_EQ(result.error, "") << format;
-        EXPECT_EQ(result.image.size(), QSize(40, 20)) << format;
+        cases.push_back({write(name.c_str(), encoded(stripes(40, 20), format)), 40, 20});
+    }
+    cases.push_back({write("dot.gif", QByteArray(gifBytes, sizeof gifBytes - 1)), 1, 1});
+    cases.push_back({VORLINDE_SOURCE_DIR "/tests/fixtures/cli/cmyk.jpg", 24, 16});
+    for (const Case& c : cases) {
+        ImageLoader::Result result = loader.load(c.file);
+        ASSERT_NE(result.bitmap, nullptr) << c.file << ": " << result.error;
+        EXPECT_EQ(result.error, "") << c.file;
+        EXPECT_EQ(result.bitmap->getWidth(), c.width) << c.file;
+        EXPECT_EQ(result.bitmap->getHeight(), c.height) << c.file;
+        EXPECT_EQ(pixels(*result.bitmap), qtPixels(c.file)) << c.file;
     }
 }
 
-TEST_F(ImageLoaderTest, ReadsGif) {
-    // Qt reads GIF but cannot write it: a 1 x 1 picture, black on a two-colour palette.
-    static const char gifBytes[] =
-        "GIF89a\x01\x00\x01\x00\x80\x00\x00\x00\x00\x00\xff\xff\xff"
-        ",\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;";
-    const QByteArray gif(gifBytes, sizeof gifBytes - 1);
-    ImageLoader::Result result = loader.load(write("dot.gif", gif));
-    EXPECT_EQ(result.error, "");
-    EXPECT_EQ(result.image.size(), QSize(1, 1));
-}
-
 TEST_F(ImageLoaderTest, FormatComesFromTheContentNotTheName) {
-    const std::string file = write("really-a-png.jpg", encoded(stripes(8, 8), "png"));
-    EXPECT_EQ(loader.load(file).image.size(), QSize(8, 8));
+    const std::string png = write("really-a-png.jpg", encoded(stripes(8, 8), "png"));
+    const std::string bmp = write("really-a-bmp.png", encoded(stripes(9, 8), "bmp"));
+    ASSERT_NE(loader.load(png).bitmap, nullptr);
+    EXPECT_EQ(loader.load(png).bitmap->getWidth(), 8);
+    ASSERT_NE(loader.load(bmp).bitmap, nullptr);
+    EXPECT_EQ(loader.load(bmp).bitmap->getWidth(), 9);
 }
 
 TEST_F(ImageLoaderTest, BadFilesGiveOneReasonEach) {
     const QByteArray png = encoded(stripes(200, 100), "png");
     const QByteArray jpeg = encoded(stripes(200, 100), "jpg");
+    const QByteArray bmp = encoded(stripes(200, 100), "bmp");
     QDir(dir.path()).mkdir("folder");
     struct Case {
         std::string file;
@@ -87,11 +116,13 @@ TEST_F(ImageLoaderTest, BadFilesGiveOneReasonEach) {
         {write("text.png", "just some words, not a picture\n"),
          "not a picture in a format this program reads"},
         {write("half.png", png.left(png.size() / 2)),
-         "damaged or truncated picture data (unable to read image data)"},
+         "damaged or truncated picture data (the file ends too early)"},
         {write("nearly.png", png.left(png.size() - 20)),
-         "damaged or truncated picture data (unable to read image data)"},
+         "damaged or truncated picture data (the file ends too early)"},
         {write("half.jpg", jpeg.left(jpeg.size() / 2)),
          "truncated picture data (the file ends too early)"},
+        {write("header.bmp", bmp.left(20)),
+         "damaged or truncated picture data (unable to read image data)"},
         {VORLINDE_SOURCE_DIR "/tests/fixtures/cli/huge-header.png",
          "picture of 100000x100000 pixels is over the limit of 100000000 pixels "
          "(--max-pixels)"},
@@ -101,7 +132,7 @@ TEST_F(ImageLoaderTest, BadFilesGiveOneReasonEach) {
     };
     for (const Case& c : cases) {
         ImageLoader::Result result = loader.load(c.file);
-        EXPECT_TRUE(result.image.isNull()) << c.file;
+        EXPECT_EQ(result.bitmap, nullptr) << c.file;
         EXPECT_EQ(result.error, c.error) << c.file;
     }
 }
@@ -113,26 +144,74 @@ TEST_F(ImageLoaderTest, UnreadableFile) {
         GTEST_SKIP() << "root reads files whatever their permissions";
     }
     ImageLoader::Result result = loader.load(file);
-    EXPECT_TRUE(result.image.isNull());
+    EXPECT_EQ(result.bitmap, nullptr);
     EXPECT_EQ(result.error, "cannot open: permission denied");
 }
 
-TEST_F(ImageLoaderTest, PixelLimitIsCheckedBeforeDecoding) {
-    const std::string file = write("stripes.png", encoded(stripes(40, 25), "png"));
-    EXPECT_FALSE(ImageLoader(1000).load(file).image.isNull());  // exactly at the limit
-    ImageLoader::Result refused = ImageLoader(999).load(file);
-    EXPECT_TRUE(refused.image.isNull());
-    EXPECT_EQ(refused.error,
-              "picture of 40x25 pixels is over the limit of 999 pixels (--max-pixels)");
+TEST_F(ImageLoaderTest, PixelLimitIsCheckedBeforeDecodingInEveryFormat) {
+    for (const char* format : {"png", "jpg", "bmp"}) {
+        const std::string name = std::string("stripes.") + format;
+        const std::string file = write(name.c_str(), encoded(stripes(40, 25), format));
+        // exactly at the limit
+        EXPECT_NE(ImageLoader(1000, {VORLINDE_QT_FORMATS_DIR}).load(file).bitmap, nullptr)
+            << format;
+        ImageLoader::Result refused = ImageLoader(999, {VORLINDE_QT_FORMATS_DIR}).load(file);
+        EXPECT_EQ(refused.bitmap, nullptr) << format;
+        EXPECT_EQ(refused.error,
+                  "picture of 40x25 pixels is over the limit of 999 pixels (--max-pixels)")
+            << format;
+    }
 }
 
-TEST_F(ImageLoaderTest, AllocationLimitLeavesRoomForWidePixels) {
-    // 16-bit PNGs decode at 8 bytes per pixel: the limit must not refuse a picture that the
-    // pixel limit allows, and must never be 0, which Qt takes as no limit at all.
-    EXPECT_GE(std::int64_t{ImageLoader(100'000'000).allocationLimitMegabytes()} << 20,
+TEST_F(ImageLoaderTest, WithoutTheQtModuleOnlyPngAndJpegAreRead) {
+    const std::string png = write("stripes.png", encoded(stripes(8, 8), "png"));
+    const std::string jpeg = write("stripes.jpg", encoded(stripes(8, 8), "jpg"));
+    const std::string bmp = write("stripes.bmp", encoded(stripes(8, 8), "bmp"));
+    const std::string mng = VORLINDE_SOURCE_DIR "/tests/fixtures/cli/silent-failure.mng";
+    QDir(dir.path()).mkdir("broken");
+    write("broken/vorlinde-read-qt-formats.so", "not a shared object\n");
+    struct Case {
+        std::string folder;
+        std::string reason;  // dlerror's words, from the start
+    };
+    const std::vector<Case> cases = {
+        {path("nowhere"), path("nowhere") + "/vorlinde-read-qt-formats.so: cannot open shared "
+                                            "object file: No such file or directory"},
+        {path("broken"), path("broken") + "/vorlinde-read-qt-formats.so: "},
+    };
+    for (const Case& c : cases) {
+        const ImageLoader withoutModule(100'000'000, {c.folder});
+        const std::string prefix =
+            "BMP pictures are not readable without the module "
+            "vorlinde-read-qt-formats.so (" +
+            c.reason;
+        EXPECT_EQ(withoutModule.load(bmp).error.substr(0, prefix.size()), prefix);
+        EXPECT_EQ(withoutModule.load(mng).error.substr(0, 40),
+                  "pictures other than PNG and JPEG are not");
+        // Asked again, the same answer; and PNG and JPEG are still read.
+        EXPECT_EQ(withoutModule.load(bmp).error.substr(0, prefix.size()), prefix);
+        EXPECT_NE(withoutModule.load(png).bitmap, nullptr);
+        EXPECT_NE(withoutModule.load(jpeg).bitmap, nullptr);
+    }
+}
+
+TEST(PixelLimitTest, RefusesOnlyPicturesOverTheLimit) {
+    const PixelLimit limit(1000);
+    EXPECT_EQ(limit.refusal(40, 25), "");
+    EXPECT_EQ(limit.refusal(1, 1000), "");
+    EXPECT_EQ(limit.refusal(1001, 1),
+              "picture of 1001x1 pixels is over the limit of 1000 pixels (--max-pixels)");
+    // Sizes of headers near their largest do not overflow.
+    EXPECT_NE(PixelLimit(100'000'000).refusal(0x7fffffff, 0x7fffffff), "");
+}
+
+TEST(PixelLimitTest, AllocationLimitLeavesRoomForWidePixels) {
+    // 16-bit PNGs decode at 8 bytes per pixel in Qt: the limit must not refuse a picture
+    // that the pixel limit allows, and must never be 0, which Qt takes as no limit at all.
+    EXPECT_GE(std::int64_t{PixelLimit(100'000'000).allocationLimitMegabytes()} << 20,
               std::int64_t{800'000'000});
-    EXPECT_GT(ImageLoader(1).allocationLimitMegabytes(), 0);
-    EXPECT_EQ(ImageLoader(std::int64_t{1} << 60).allocationLimitMegabytes(),
+    EXPECT_GT(PixelLimit(1).allocationLimitMegabytes(), 0);
+    EXPECT_EQ(PixelLimit(std::int64_t{1} << 60).allocationLimitMegabytes(),
               std::numeric_limits<int>::max());
 }
 

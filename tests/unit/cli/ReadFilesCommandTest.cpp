@@ -13,13 +13,13 @@ namespace {
 
 // Stands in for the engine: a picture whose top-left pixel is black holds one Code 128
 // symbol with the picture's width as its data; any other picture holds nothing.
-BarcodeDataArray fakeScan(QImage image, std::int32_t symbologies) {
-    if (!(symbologies & CODE128) || image.pixel(0, 0) != 0xff000000u) {
+BarcodeDataArray fakeScan(std::unique_ptr<Bitmap> picture, std::int32_t symbologies) {
+    if (!(symbologies & CODE128) || picture->getColor(0, 0) != 0x000000u) {
         return {};
     }
     BarcodeData data;
-    data.setText(std::to_string(image.width()));
-    data.setData(std::to_string(image.width()));
+    data.setText(std::to_string(picture->getWidth()));
+    data.setData(std::to_string(picture->getWidth()));
     data.setSymbologyIdentifier("]C0");
     data.setX(1);
     data.setY(2);
@@ -28,19 +28,20 @@ BarcodeDataArray fakeScan(QImage image, std::int32_t symbologies) {
 
 class ReadFilesCommandTest : public ::testing::Test {
   protected:
-    std::string picture(const char* name, int width, bool withBarcode) {
+    std::string picture(const char* name, int width, bool withBarcode, const char* format = "PNG") {
         QImage image(width, 4, QImage::Format_RGB32);
         image.fill(withBarcode ? 0xff000000u : 0xffffffffu);
         const QString file = dir.filePath(name);
-        EXPECT_TRUE(image.save(file, "PNG"));
+        EXPECT_TRUE(image.save(file, format));
         return file.toStdString();
     }
 
-    int run(std::vector<std::string> files, OutputForm form = OutputForm::Named) {
+    int run(std::vector<std::string> files, OutputForm form = OutputForm::Named,
+            std::vector<std::string> moduleFolders = {VORLINDE_QT_FORMATS_DIR}) {
         ReadOptions options;
         options.files = std::move(files);
         options.output = form;
-        return ReadFilesCommand(&fakeScan, out, err).run(options, false);
+        return ReadFilesCommand(&fakeScan, out, err, std::move(moduleFolders)).run(options, false);
     }
 
     QTemporaryDir dir;
@@ -75,6 +76,26 @@ TEST_F(ReadFilesCommandTest, BadFilesAreReportedAndTheOthersStillRead) {
     const std::string with = picture("with.png", 11, true);
     EXPECT_EQ(run({missing, with}, OutputForm::Raw), ReadFilesCommand::FAILURE);
     EXPECT_EQ(err.str(), "vorlinde-read: " + missing + ": file not found\n");
+    EXPECT_EQ(out.str(), "11\n");
+}
+
+TEST_F(ReadFilesCommandTest, PicturesThroughTheQtModuleAndWithoutIt) {
+    const std::string bmp = picture("with.bmp", 13, true, "BMP");
+    const std::string png = picture("with.png", 11, true);
+    EXPECT_EQ(run({bmp, png}, OutputForm::Raw), ReadFilesCommand::ALL_READ);
+    EXPECT_EQ(out.str(), "13\n11\n");
+    EXPECT_EQ(err.str(), "");
+
+    out.str("");
+    const std::string nowhere = dir.filePath("nowhere").toStdString();
+    EXPECT_EQ(run({bmp, png, bmp}, OutputForm::Raw, {nowhere}), ReadFilesCommand::FAILURE);
+    const std::string line = "vorlinde-read: " + bmp +
+                             ": BMP pictures are not readable without the module "
+                             "vorlinde-read-qt-formats.so (" +
+                             nowhere +
+                             "/vorlinde-read-qt-formats.so: cannot open shared object file: No "
+                             "such file or directory)\n";
+    EXPECT_EQ(err.str(), line + line);
     EXPECT_EQ(out.str(), "11\n");
 }
 

@@ -65,6 +65,14 @@ TEST(ResultFormatterTest, PrintsTheDataNotTheEscapes) {
               "\"gs1\":true,\"x\":-1,\"y\":2}\n");
 }
 
+// Every byte of 128 and above is one ISO 8859-1 character, two bytes in UTF-8.
+TEST(ResultFormatterTest, HighBytesAreLatin1InUtf8) {
+    BarcodeData code = barcode(CODE128, "", 0, 0);
+    code.setData(std::string("\x7f\x80\xa0\xbf\xc0\xff", 6));
+    EXPECT_EQ(ResultFormatter(OutputForm::Raw).format("f", code),
+              "\x7f\xc2\x80\xc2\xa0\xc2\xbf\xc3\x80\xc3\xbf\n");
+}
+
 TEST(JsonTextTest, EscapesEverythingThatCouldBreakALine) {
     struct Case {
         std::string text;

@@ -1,4 +1,4 @@
-#include "cli/DecoderChatter.h"
+#include "cli/qtformats/DecoderChatter.h"
 
 #include <unistd.h>
 
