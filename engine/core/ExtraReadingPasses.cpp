@@ -416,14 +416,14 @@ BarcodeDataArray ExtraReadingPasses::scanEnlarged(const Image& image, bool bothP
 
 BarcodeDataArray ExtraReadingPasses::scanWhole(const Image& image, bool bothPasses,
                                                bool extremaToo) const {
-    BarcodeDataArray results = plausibleOnly(scanEnlarged(image, bothPasses));
-    return results.empty() ? plausibleOnly(scanLines(image, nullptr, extremaToo)) : results;
+    BarcodeDataArray results = plausibleOnly(scanLines(image, nullptr, extremaToo));
+    return results.empty() ? plausibleOnly(scanEnlarged(image, bothPasses)) : results;
 }
 
 BarcodeDataArray ExtraReadingPasses::scanRegions(const Image& image,
                                                  const std::vector<Region>& regions) const {
     BarcodeDataArray results;
-    // Regions are read three times enlarged with both passes and then along every line:
+    // Regions are read along every line and then, when the lines give nothing, enlarged:
     // a sixteenth of the picture costs somewhat less than the ordinary passes over all of
     // it, which keeps the whole scan of a screen without a barcode within four times theirs.
     std::int64_t budget = static_cast<std::int64_t>(image.getWidth()) * image.getHeight() / 16;

@@ -19,16 +19,18 @@ class Image;
 // (scanUnread); they never change a result those passes give.
 //
 // Two passes, the second only when the first finds nothing:
-// - the picture enlarged with bilinear interpolation, read by a reader of its own that runs
-//   only the two ordinary passes, with the positions mapped back to the caller's picture;
 // - scan lines across the rows and the columns, measured with sub-pixel edges
 //   (ScanLineReader) and decoded by the same parsers; a text counts only when it reads
 //   the same on several lines, so that no single unlucky line reads a wrong text. On small
 //   pictures (photographs, selections) the lines are read a second time with edges at the
 //   slope's peaks, which keeps the narrow elements that blur merged into their neighbours,
 //   and a third time with edges midway between extremes, which keeps the shallow dips of
-//   narrow elements photographed at under two pixels per module.
-// Small pictures (selections) are enlarged three times, whole, and read with both passes.
+//   narrow elements photographed at under two pixels per module;
+// - the picture enlarged with bilinear interpolation, read by a reader of its own that runs
+//   only the two ordinary passes, with the positions mapped back to the caller's picture.
+// The lines come first as they read nearly every symbol the enlargement reads, at a
+// fraction of its cost. Small pictures (selections) are enlarged three times, whole, and
+// read with both passes.
 // Enlarging a whole screen would cost several times the ordinary passes, so on larger
 // pictures the scan lines come first, and only the regions where they met long runs of
 // bars on several lines are then cut out and read as small pictures.
@@ -113,8 +115,8 @@ class ExtraReadingPasses {
     // which have full contrast, the contrast stretch of the second would double the cost
     // for little gain).
     BarcodeDataArray scanEnlarged(const Image& image, bool bothPasses) const;
-    // The enlarged picture (read with both ordinary passes or the first alone), then the
-    // scan lines when it gives nothing, read midway between extremes too when `extremaToo`.
+    // The scan lines, read midway between extremes too when `extremaToo`, then the enlarged
+    // picture (read with both ordinary passes or the first alone) when they give nothing.
     BarcodeDataArray scanWhole(const Image& image, bool bothPasses, bool extremaToo) const;
     // The scan lines, read midway between extremes too when `extremaToo`, `lineStep` pixels
     // apart (0: as the picture's size asks).
