@@ -1,6 +1,7 @@
 #include "image/ScanLineReader.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdlib>
 #include <limits>
@@ -13,7 +14,7 @@ namespace vorlinde {
 namespace {
 
 // Pixels on each side over which the local darkest and lightest levels are taken.
-constexpr int RANGE_RADIUS = 5;
+constexpr std::size_t RANGE_RADIUS = 5;
 // Where they differ by less, the line is flat (paper, noise, JPEG ringing) and has no edges.
 constexpr int MIN_CONTRAST = 40;
 // A slope peak is an edge when it is at least this steep (levels per pixel), which the
@@ -23,7 +24,7 @@ constexpr int MIN_SLOPE = 3;
 // ripples beside a strong edge and the texture of a printed surface near the bars stay out.
 // A narrow element blurred to a fifth of the full swing still passes.
 constexpr double MIN_SLOPE_SHARE = 0.15;
-constexpr int SLOPE_RADIUS = 10;
+constexpr std::size_t SLOPE_RADIUS = 10;
 // An extreme counts once the line turns away from it by this share of the local swing, and
 // by this many levels at least.
 constexpr double MIN_TURN_SHARE = 0.12;
@@ -122,40 +123,36 @@ bool isQuietZone(const std::vector<double>& widths, std::size_t index) {
     return false;
 }
 
-// Twice the level midway between the darkest and the lightest level near each pixel, or -1
-// where the line is flat. A threshold of its own for each pixel follows uneven backgrounds
-// and the smaller swing of narrow elements. Twice the level keeps it a whole number.
-void localThresholds(std::span<const std::uint8_t> levels, std::vector<std::int16_t>& doubled) {
+// The darkest and the lightest of the levels within `radius` places of each (itself
+// included). Lines come by the thousand and every edge rule asks for these, so sixteen
+// windows are taken at a time: the extremes of 2 * radius + 1 shifted copies of the line.
+// The line is padded with copies of its end levels, which leaves the windows at its ends
+// as they are. The buffers serve every line of the thread.
+void nearbyExtremes(std::span<const std::uint8_t> levels, std::size_t radius,
+                    std::vector<std::uint8_t>& lows, std::vector<std::uint8_t>& highs) {
     const std::size_t count = levels.size();
-    doubled.resize(count);
-    // Where no level lies MIN_CONTRAST below white, every window is flat: blank rows and
-    // columns of a screen end here.
-    const bool hasContrast = std::any_of(levels.begin(), levels.end(), [](std::uint8_t level) {
-        return level <= 255 - MIN_CONTRAST;
-    });
-    if (!hasContrast) {
-        std::fill(doubled.begin(), doubled.end(), -1);
+    lows.resize(count);
+    highs.resize(count);
+    if (count == 0) {
         return;
     }
-    // The extremes of every window of 2 * RANGE_RADIUS + 1 pixels. The line is padded with
-    // copies of its end pixels, which leaves the windows at its ends as they are. The
-    // buffers serve every line of the thread, as the lines of a picture come one after
-    // another by the thousand.
-    constexpr std::size_t window = 2 * RANGE_RADIUS + 1;
+    const std::size_t window = 2 * radius + 1;
     thread_local std::vector<std::uint8_t> padded;
     const std::size_t size = count + window - 1;
     padded.resize(size);
-    for (std::size_t j = 0; j < size; ++j) {
-        const std::size_t source = j < RANGE_RADIUS ? 0 : std::min(j - RANGE_RADIUS, count - 1);
-        padded[j] = levels[source];
-    }
+    std::fill_n(padded.begin(), radius, levels.front());
+    std::copy(levels.begin(), levels.end(), padded.begin() + static_cast<std::ptrdiff_t>(radius));
+    std::fill(padded.begin() + static_cast<std::ptrdiff_t>(radius + count), padded.end(),
+              levels.back());
+    // Plain pointers: stores of bytes may alias anything, which would have the thread's
+    // vectors looked up again at every store.
+    const std::uint8_t* const source = padded.data();
+    std::uint8_t* const lowest = lows.data();
+    std::uint8_t* const highest = highs.data();
     std::size_t first = 0;
 #if defined(__SSE2__)
-    // Sixteen windows at a time: the extremes of eleven shifted copies of the line.
-    const __m128i minContrast = _mm_set1_epi8(static_cast<char>(MIN_CONTRAST));
-    const __m128i zero = _mm_setzero_si128();
-    const auto load = [&](std::size_t j) {
-        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(padded.data() + j));
+    const auto load = [source](std::size_t j) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + j));
     };
     for (; first + 16 <= count; first += 16) {
         __m128i low = load(first);
@@ -165,36 +162,42 @@ void localThresholds(std::span<const std::uint8_t> levels, std::vector<std::int1
             low = _mm_min_epu8(low, shifted);
             high = _mm_max_epu8(high, shifted);
         }
-        const __m128i swing = _mm_subs_epu8(high, low);
-        const __m128i steep = _mm_cmpeq_epi8(_mm_max_epu8(swing, minContrast), swing);
-        for (int half = 0; half < 2; ++half) {
-            const __m128i sum =
-                half == 0
-                    ? _mm_add_epi16(_mm_unpacklo_epi8(low, zero), _mm_unpacklo_epi8(high, zero))
-                    : _mm_add_epi16(_mm_unpackhi_epi8(low, zero), _mm_unpackhi_epi8(high, zero));
-            const __m128i keep =
-                half == 0 ? _mm_unpacklo_epi8(steep, steep) : _mm_unpackhi_epi8(steep, steep);
-            // -1 (all bits set) where the window is flat.
-            const __m128i result = _mm_or_si128(
-                _mm_and_si128(keep, sum), _mm_andnot_si128(keep, _mm_cmpeq_epi16(zero, zero)));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(doubled.data() + first + 8 * half), result);
-        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(lowest + first), low);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(highest + first), high);
     }
 #endif
     for (std::size_t i = first; i < count; ++i) {
-        // Pixel i's window is padded[i .. i + window - 1].
-        const auto [low, high] =
-            std::minmax_element(padded.begin() + static_cast<std::ptrdiff_t>(i),
-                                padded.begin() + static_cast<std::ptrdiff_t>(i + window));
-        doubled[i] = *high - *low >= MIN_CONTRAST ? static_cast<std::int16_t>(*low + *high) : -1;
+        // Level i's window is padded[i .. i + window - 1].
+        const auto [low, high] = std::minmax_element(source + i, source + i + window);
+        lowest[i] = *low;
+        highest[i] = *high;
     }
 }
 
-// The steepest of the slopes within SLOPE_RADIUS of each.
-void nearbySteepest(const std::vector<int>& steepness, std::vector<int>& steepest) {
-    nearbyPicks(
-        steepness, static_cast<std::size_t>(SLOPE_RADIUS), 0,
-        [](int a, int b) { return std::max(a, b); }, steepest);
+// Where no level lies MIN_CONTRAST below white, every window is flat: blank rows and
+// columns of a screen end here.
+bool hasContrast(std::span<const std::uint8_t> levels) {
+    return std::any_of(levels.begin(), levels.end(),
+                       [](std::uint8_t level) { return level <= 255 - MIN_CONTRAST; });
+}
+
+// Twice the level midway between the darkest and the lightest level near each pixel, or -1
+// where the line is flat. A threshold of its own for each pixel follows uneven backgrounds
+// and the smaller swing of narrow elements. Twice the level keeps it a whole number.
+void localThresholds(std::span<const std::uint8_t> levels, std::vector<std::int16_t>& doubled) {
+    const std::size_t count = levels.size();
+    doubled.resize(count);
+    if (!hasContrast(levels)) {
+        std::fill(doubled.begin(), doubled.end(), -1);
+        return;
+    }
+    thread_local std::vector<std::uint8_t> lows, highs;
+    nearbyExtremes(levels, RANGE_RADIUS, lows, highs);
+    for (std::size_t i = 0; i < count; ++i) {
+        doubled[i] = highs[i] - lows[i] >= MIN_CONTRAST
+                         ? static_cast<std::int16_t>(lows[i] + highs[i])
+                         : std::int16_t{-1};
+    }
 }
 
 }  // namespace
@@ -213,28 +216,40 @@ void ScanLineReader::findSlopePeaks(std::span<const std::uint8_t> levels,
         return;
     }
     // slopes[i] lies between pixels i and i + 1, at position i + 1.
-    thread_local std::vector<int> slopes, steepness, steepest;
+    thread_local std::vector<int> slopes;
+    thread_local std::vector<std::uint8_t> steepness, gentlest, steepest;
     slopes.resize(levels.size() - 1);
     steepness.resize(slopes.size());
-    for (std::size_t i = 0; i < slopes.size(); ++i) {
-        slopes[i] = static_cast<int>(levels[i + 1]) - static_cast<int>(levels[i]);
-        steepness[i] = std::abs(slopes[i]);
+    // Spans held here, not the thread's vectors, which the loops would look up again after
+    // every store of a byte.
+    const std::span<int> slope(slopes);
+    const std::span<std::uint8_t> steep(steepness);
+    int steepestOfAll = 0;
+    for (std::size_t i = 0; i < slope.size(); ++i) {
+        slope[i] = static_cast<int>(levels[i + 1]) - static_cast<int>(levels[i]);
+        steep[i] = static_cast<std::uint8_t>(std::abs(slope[i]));
+        steepestOfAll = std::max<int>(steepestOfAll, steep[i]);
     }
-    nearbySteepest(steepness, steepest);
+    if (steepestOfAll < MIN_SLOPE) {
+        return;  // blank paper
+    }
+    // The steepest of the slopes within SLOPE_RADIUS of each.
+    nearbyExtremes(steepness, SLOPE_RADIUS, gentlest, steepest);
+    const std::span<const std::uint8_t> steepestNear(steepest);
     int lastSteepness = 0;
-    for (std::size_t i = 1; i + 1 < slopes.size(); ++i) {
-        const int before = steepness[i - 1];
-        const int here = steepness[i];
-        const int after = steepness[i + 1];
+    for (std::size_t i = 1; i + 1 < slope.size(); ++i) {
+        const int before = steep[i - 1];
+        const int here = steep[i];
+        const int after = steep[i + 1];
         if (here < before || here <= after || here < MIN_SLOPE ||
-            here < MIN_SLOPE_SHARE * steepest[i]) {
+            here < MIN_SLOPE_SHARE * steepestNear[i]) {
             continue;
         }
         // The vertex of the parabola through the three slopes; `here` is the highest, so
         // the curvature is below 0 and the vertex within half a pixel.
         const double curvature = before - 2.0 * here + after;
         const double position = static_cast<double>(i) + 1 + 0.5 * (before - after) / curvature;
-        const bool falling = slopes[i] < 0;
+        const bool falling = slope[i] < 0;
         if (!edges.empty() && edges.back().falling == falling) {
             // Two peaks the same way with no edge between: one edge, the steeper place.
             if (here > lastSteepness) {
@@ -258,15 +273,12 @@ std::vector<ScanLineReader::Edge> ScanLineReader::findExtremaEdges(
 void ScanLineReader::findExtremaEdges(std::span<const std::uint8_t> levels,
                                       std::vector<Edge>& edges) {
     edges.clear();
+    if (!hasContrast(levels)) {
+        return;  // every pair of extremes would be a ripple of flat paper
+    }
     // The swing between the darkest and the lightest level near each pixel.
-    thread_local std::vector<int> values, lows, highs;
-    values.assign(levels.begin(), levels.end());
-    nearbyPicks(
-        values, static_cast<std::size_t>(RANGE_RADIUS), 256,
-        [](int a, int b) { return std::min(a, b); }, lows);
-    nearbyPicks(
-        values, static_cast<std::size_t>(RANGE_RADIUS), -1,
-        [](int a, int b) { return std::max(a, b); }, highs);
+    thread_local std::vector<std::uint8_t> lows, highs;
+    nearbyExtremes(levels, RANGE_RADIUS, lows, highs);
     // The extremes, alternately darkest and lightest: a point counts once the line has
     // turned away from it by MIN_TURN_SHARE of the local swing, which noise does not.
     struct Extreme {
@@ -279,11 +291,21 @@ void ScanLineReader::findExtremaEdges(std::span<const std::uint8_t> levels,
     if (count < 3) {
         return;
     }
+    // The turn each swing asks for, worked out once: a product of doubles per pixel of
+    // every line showed in the profile.
+    static const std::array<int, 256> turns = [] {
+        std::array<int, 256> table{};
+        for (std::size_t swing = 0; swing < table.size(); ++swing) {
+            table[swing] = std::max(MIN_TURN, static_cast<int>(MIN_TURN_SHARE * swing));
+        }
+        return table;
+    }();
+    const std::span<const std::uint8_t> low(lows);
+    const std::span<const std::uint8_t> high(highs);
     std::size_t candidate = 0;
     int direction = 0;  // +1 while rising towards a lightest point, -1 while falling
     for (std::size_t i = 1; i < count; ++i) {
-        const int swing = highs[i] - lows[i];
-        const int turn = std::max(MIN_TURN, static_cast<int>(MIN_TURN_SHARE * swing));
+        const int turn = turns[high[i] - low[i]];
         const int level = levels[i];
         const int held = levels[candidate];
         if (direction >= 0) {
@@ -312,16 +334,21 @@ void ScanLineReader::findExtremaEdges(std::span<const std::uint8_t> levels,
     for (std::size_t k = 0; k + 1 < extremes.size(); ++k) {
         const std::size_t from = extremes[k].at;
         const std::size_t to = extremes[k + 1].at;
-        if (highs[from] - lows[from] < MIN_CONTRAST && highs[to] - lows[to] < MIN_CONTRAST) {
+        if (high[from] - low[from] < MIN_CONTRAST && high[to] - low[to] < MIN_CONTRAST) {
             continue;  // a ripple of flat paper, not bars
         }
-        const double middle = (levels[from] + levels[to]) / 2.0;
+        // The first crossing of the level midway between the two extremes, found in whole
+        // numbers (twice the levels against their sum) and placed in between in doubles.
+        const int twiceMiddle = levels[from] + levels[to];
         const bool falling = extremes[k].lightest;
         for (std::size_t i = from; i < to; ++i) {
-            const double here = levels[i] - middle;
-            const double next = levels[i + 1] - middle;
-            if ((here > 0) != (next > 0) || next == 0) {
+            const int twiceHere = 2 * levels[i] - twiceMiddle;
+            const int twiceNext = 2 * levels[i + 1] - twiceMiddle;
+            if ((twiceHere > 0) != (twiceNext > 0) || twiceNext == 0) {
                 if (edges.empty() || edges.back().falling != falling) {
+                    const double middle = twiceMiddle / 2.0;
+                    const double here = levels[i] - middle;
+                    const double next = levels[i + 1] - middle;
                     edges.push_back(
                         Edge{static_cast<double>(i) + 0.5 + here / (here - next), falling});
                 }
