@@ -215,51 +215,85 @@ void ScanLineReader::findSlopePeaks(std::span<const std::uint8_t> levels,
     if (levels.size() < 4) {
         return;
     }
-    // slopes[i] lies between pixels i and i + 1, at position i + 1.
-    thread_local std::vector<int> slopes;
+    // Slope i lies between pixels i and i + 1, at position i + 1; its steepness is the
+    // difference of the two levels, which a byte holds. The buffers serve every line of the
+    // thread, and spans of them are held here: the loops would look the thread's vectors up
+    // again after every store of a byte.
+    const std::size_t count = levels.size() - 1;
     thread_local std::vector<std::uint8_t> steepness, gentlest, steepest;
-    slopes.resize(levels.size() - 1);
-    steepness.resize(slopes.size());
-    // Spans held here, not the thread's vectors, which the loops would look up again after
-    // every store of a byte.
-    const std::span<int> slope(slopes);
+    steepness.resize(count);
     const std::span<std::uint8_t> steep(steepness);
-    int steepestOfAll = 0;
-    for (std::size_t i = 0; i < slope.size(); ++i) {
-        slope[i] = static_cast<int>(levels[i + 1]) - static_cast<int>(levels[i]);
-        steep[i] = static_cast<std::uint8_t>(std::abs(slope[i]));
-        steepestOfAll = std::max<int>(steepestOfAll, steep[i]);
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    const auto load = [](const std::uint8_t* at) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    };
+    for (; i + 16 <= count; i += 16) {
+        const __m128i here = load(levels.data() + i);
+        const __m128i next = load(levels.data() + i + 1);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(steep.data() + i),
+                         _mm_or_si128(_mm_subs_epu8(here, next), _mm_subs_epu8(next, here)));
     }
-    if (steepestOfAll < MIN_SLOPE) {
+#endif
+    for (; i < count; ++i) {
+        steep[i] = static_cast<std::uint8_t>(std::abs(levels[i + 1] - levels[i]));
+    }
+    if (*std::max_element(steep.begin(), steep.end()) < MIN_SLOPE) {
         return;  // blank paper
     }
     // The steepest of the slopes within SLOPE_RADIUS of each.
     nearbyExtremes(steepness, SLOPE_RADIUS, gentlest, steepest);
     const std::span<const std::uint8_t> steepestNear(steepest);
     int lastSteepness = 0;
-    for (std::size_t i = 1; i + 1 < slope.size(); ++i) {
-        const int before = steep[i - 1];
-        const int here = steep[i];
-        const int after = steep[i + 1];
-        if (here < before || here <= after || here < MIN_SLOPE ||
-            here < MIN_SLOPE_SHARE * steepestNear[i]) {
-            continue;
+    // Slope i, a peak at least MIN_SLOPE steep: an edge when steep enough beside the
+    // steepest near it.
+    const auto peakAt = [&](std::size_t at) {
+        const int before = steep[at - 1];
+        const int here = steep[at];
+        const int after = steep[at + 1];
+        if (here < MIN_SLOPE_SHARE * steepestNear[at]) {
+            return;
         }
         // The vertex of the parabola through the three slopes; `here` is the highest, so
         // the curvature is below 0 and the vertex within half a pixel.
         const double curvature = before - 2.0 * here + after;
-        const double position = static_cast<double>(i) + 1 + 0.5 * (before - after) / curvature;
-        const bool falling = slope[i] < 0;
+        const double position = static_cast<double>(at) + 1 + 0.5 * (before - after) / curvature;
+        const bool falling = levels[at + 1] < levels[at];
         if (!edges.empty() && edges.back().falling == falling) {
             // Two peaks the same way with no edge between: one edge, the steeper place.
             if (here > lastSteepness) {
                 edges.back().position = position;
                 lastSteepness = here;
             }
-            continue;
+            return;
         }
         edges.push_back(Edge{position, falling});
         lastSteepness = here;
+    };
+    i = 1;
+#if defined(__SSE2__)
+    // Sixteen slopes at a time; only the peaks go on to the rest of the test, in order.
+    const __m128i minSlope = _mm_set1_epi8(static_cast<char>(MIN_SLOPE));
+    const auto atLeast = [](__m128i a, __m128i b) { return _mm_cmpeq_epi8(_mm_max_epu8(a, b), a); };
+    for (; i + 17 <= count; i += 16) {
+        const __m128i before = load(steep.data() + i - 1);
+        const __m128i here = load(steep.data() + i);
+        const __m128i after = load(steep.data() + i + 1);
+        const __m128i peak =
+            _mm_and_si128(_mm_and_si128(atLeast(here, before), atLeast(here, minSlope)),
+                          _mm_andnot_si128(atLeast(after, here), _mm_set1_epi8(-1)));
+        auto lanes = static_cast<unsigned>(_mm_movemask_epi8(peak));
+        while (lanes != 0) {
+            peakAt(i + static_cast<std::size_t>(std::countr_zero(lanes)));
+            lanes &= lanes - 1;
+        }
+    }
+#endif
+    for (; i + 1 < count; ++i) {
+        const int here = steep[i];
+        if (here >= steep[i - 1] && here > steep[i + 1] && here >= MIN_SLOPE) {
+            peakAt(i);
+        }
     }
 }
 
