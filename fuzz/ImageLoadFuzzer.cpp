@@ -16,6 +16,9 @@ namespace {
 // seed picture.
 constexpr std::int64_t PIXEL_LIMIT = 4'000'000;
 
+// Where the pixels' sum goes, so that reading them is not optimised away.
+volatile unsigned pixelSum = 0;
+
 const std::string& picturePath() {
     static const std::string path = [] {
         const char* folder = std::getenv("TMPDIR");
@@ -53,7 +56,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             sum += row[x];
         }
     }
-    static volatile unsigned sink = 0;
-    sink = sum;
+    pixelSum = sum;
     return 0;
 }
