@@ -101,6 +101,11 @@ DecodedPicture QtFormatReader::decode(QIODevice& device) const {
     if (reportsTruncation(chatter.text())) {
         return DecodedPicture::failure("truncated picture data (the file ends too early)");
     }
+    // A header may give no size at all (a GIF whose screen is 0 rows high), and the picture
+    // its frames make can still be over the limit.
+    if (std::string refusal = limit.refusal(image.width(), image.height()); !refusal.empty()) {
+        return DecodedPicture::failure(std::move(refusal));
+    }
     return {BitmapConverter::toBitmap(std::move(image)), {}};
 }
 

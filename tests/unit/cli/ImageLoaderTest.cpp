@@ -163,6 +163,24 @@ TEST_F(ImageLoaderTest, PixelLimitIsCheckedBeforeDecodingInEveryFormat) {
     }
 }
 
+// A GIF whose screen is 0 rows high gives Qt no size before decoding; its one frame makes
+// a picture of 10376x807 pixels (found by the image fuzz target).
+TEST_F(ImageLoaderTest, PictureWithoutASizeInItsHeaderIsHeldToTheLimitOnceDecoded) {
+    static constexpr unsigned char GIF_WITHOUT_SIZE[] = {
+        0x47, 0x49, 0x46, 0x38, 0x37, 0x61, 0x88, 0x28, 0x00, 0x00, 0xf0,
+        0x01, 0x00, 0x00, 0x20, 0x00, 0xff, 0xff, 0xff, 0x2c, 0x00, 0x00,
+        0xff, 0x02, 0xfa, 0x00, 0x28, 0x00, 0x28, 0x00, 0x7f, 0x3b};
+    const std::string file =
+        write("no-size.gif",
+              QByteArray(reinterpret_cast<const char*>(GIF_WITHOUT_SIZE), sizeof GIF_WITHOUT_SIZE));
+    const ImageLoader::Result refused =
+        ImageLoader(4'000'000, {VORLINDE_QT_FORMATS_DIR}).load(file);
+    EXPECT_EQ(refused.bitmap, nullptr);
+    EXPECT_EQ(refused.error,
+              "picture of 10376x807 pixels is over the limit of 4000000 pixels (--max-pixels)");
+    EXPECT_NE(loader.load(file).bitmap, nullptr) << "within the default limit";
+}
+
 TEST_F(ImageLoaderTest, WithoutTheQtModuleOnlyPngAndJpegAreRead) {
     const std::string png = write("stripes.png", encoded(stripes(8, 8), "png"));
     const std::string jpeg = write("stripes.jpg", encoded(stripes(8, 8), "jpg"));
