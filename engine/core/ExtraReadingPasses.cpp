@@ -585,19 +585,13 @@ BarcodeDataArray ExtraReadingPasses::scanLines(const Image& image, std::vector<R
         if (!blurAware) {
             return;
         }
-        // Midway between extremes only where the slope's peaks found a symbol's worth of
-        // bars: a line across blurred bars gives them a run too, and most lines of text and
-        // of paper give none, which spares them the costliest of the three readings.
-        bool slopePeaksFoundRuns = false;
         for (std::size_t rule = 0; rule < BLURRED_RULES.size(); ++rule) {
-            const bool extrema = BLURRED_RULES[rule] == ScanLineReader::EdgeRule::EXTREMA;
-            if (extrema && (!extremaToo || !slopePeaksFoundRuns)) {
+            if (!extremaToo && BLURRED_RULES[rule] == ScanLineReader::EdgeRule::EXTREMA) {
                 continue;
             }
             for (ScanLineReader::Run& run :
                  ScanLineReader::readLine(levels, 6, BLURRED_RULES[rule])) {
                 blurred[rule].push_back({at, std::move(run)});
-                slopePeaksFoundRuns = true;
             }
         }
     };
