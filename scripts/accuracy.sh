@@ -2,7 +2,9 @@
 # Runs vorlinde-read over folders of pictures with expected texts and counts, per folder,
 # the pictures read right, read wrong and missed. A picture N.png (or .jpg, ...) expects the
 # text in N.txt beside it. Folders named falsepositives-* hold pictures without barcodes:
-# for them the count is how many pictures gave any reading at all.
+# for them the count is how many pictures gave any reading at all. "others" counts the
+# pictures read right that gave another text besides: on a picture of one symbol that other
+# text is a wrong reading (a page of many symbols has its other symbols to give).
 #
 #   scripts/accuracy.sh [-v] [-p PROGRAM] [-x OPTION]... [FOLDER...]
 #
@@ -72,7 +74,18 @@ normalise() {
     }'
 }
 
-# Prints "right", "wrong", "missed" or "error" for one picture.
+# Whether any line of the program's output is not the expected text in any of its forms.
+gives_another() {
+    local output=$1 expected=$2 line
+    while IFS= read -r line; do
+        if ! printf '%s\n' "$line" | normalise | grep -qxF -- "$expected"; then
+            return 0
+        fi
+    done <<<"$output"
+    return 1
+}
+
+# Prints "right", "right, others", "wrong", "missed" or "error" for one picture.
 judge() {
     local picture=$1 expected=$2 output status=0
     output=$("$program" ${program_options[@]+"${program_options[@]}"} "$picture" 2>/dev/null) || status=$?
@@ -81,7 +94,11 @@ judge() {
     elif [ -z "$output" ]; then
         echo missed
     elif printf '%s\n' "$output" | normalise | grep -qxF -- "$expected"; then
-        echo right
+        if gives_another "$output" "$expected"; then
+            echo "right, others"
+        else
+            echo right
+        fi
     else
         echo wrong
     fi
@@ -96,8 +113,9 @@ pictures_in() {
 }
 
 total_right=0 total_wrong=0 total_missed=0 total_errors=0 total_pictures=0 total_false=0
+total_others=0
 report_folder() {
-    local folder=$1 name right=0 wrong=0 missed=0 errors=0 read_any=0 count=0
+    local folder=$1 name right=0 wrong=0 missed=0 errors=0 others=0 read_any=0 count=0
     name=$(basename "$folder")
     while IFS= read -r picture; do
         count=$((count + 1))
@@ -115,6 +133,7 @@ report_folder() {
         verdict=$(judge "$picture" "$expected")
         case "$verdict" in
             right) right=$((right + 1)) ;;
+            "right, others") right=$((right + 1)) others=$((others + 1)) ;;
             wrong) wrong=$((wrong + 1)) ;;
             missed) missed=$((missed + 1)) ;;
             error) errors=$((errors + 1)) ;;
@@ -128,8 +147,10 @@ report_folder() {
         printf '%-20s %8d %35s %d\n' "$name" "$count" "read anything:" "$read_any"
         total_false=$((total_false + read_any))
     else
-        printf '%-20s %8d %8d %8d %8d %8d\n' "$name" "$count" "$right" "$wrong" "$missed" "$errors"
+        printf '%-20s %8d %8d %8d %8d %8d %8d\n' "$name" "$count" "$right" "$wrong" "$missed" \
+            "$errors" "$others"
         total_right=$((total_right + right)) total_wrong=$((total_wrong + wrong))
+        total_others=$((total_others + others))
         total_missed=$((total_missed + missed)) total_errors=$((total_errors + errors))
         total_pictures=$((total_pictures + count))
     fi
@@ -142,7 +163,7 @@ for root in "$@"; do
     fi
 done
 
-printf '%-20s %8s %8s %8s %8s %8s\n' folder pictures right wrong missed errors
+printf '%-20s %8s %8s %8s %8s %8s %8s\n' folder pictures right wrong missed errors others
 for root in "$@"; do
     if [ -n "$(pictures_in "$root")" ]; then
         report_folder "$root"
@@ -151,6 +172,6 @@ for root in "$@"; do
         report_folder "$folder"
     done < <(find "$root" -mindepth 1 -maxdepth 1 -type d | sort)
 done
-printf '%-20s %8d %8d %8d %8d %8d\n' total "$total_pictures" "$total_right" "$total_wrong" \
-    "$total_missed" "$total_errors"
+printf '%-20s %8d %8d %8d %8d %8d %8d\n' total "$total_pictures" "$total_right" "$total_wrong" \
+    "$total_missed" "$total_errors" "$total_others"
 printf '%-20s %8s %35s %d\n' "" "" "false positives:" "$total_false"
