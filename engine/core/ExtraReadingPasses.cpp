@@ -30,11 +30,14 @@ struct RunPlace {
 };
 
 // A text read along the scan lines, how many lines gave it and where the first of them
-// found its bars.
+// found its bars; the lines run along the rows or the columns, and `across` holds where
+// each line that gave the text lies across them.
 struct LineFinding {
     BarcodeData result;
     int lines;
     RunPlace place;
+    bool alongRows;
+    std::vector<int> across;
 };
 
 // Counts a finding to the one of the same text, or adds it: the first line that gives a text
@@ -45,6 +48,7 @@ void addFinding(std::vector<LineFinding>& findings, LineFinding finding) {
             known.result.getText() == finding.result.getText() &&
             known.result.getData() == finding.result.getData()) {
             known.lines += finding.lines;
+            known.across.insert(known.across.end(), finding.across.begin(), finding.across.end());
             return;
         }
     }
@@ -327,6 +331,8 @@ using ReadingsOfWidths = std::map<VectorDouble, std::optional<BarcodeData>>;
 template <typename Place>
 void decodeRuns(const Barcode1DReader& decoder, const std::vector<LineRun>& runs, Place place,
                 ReadingsOfWidths& readings, std::vector<LineFinding>& findings) {
+    // Lines along the rows are the ones `place` leaves as they are.
+    const bool alongRows = place(1, 0) == std::pair{1, 0};
     for (std::size_t i = 0; i < runs.size(); ++i) {
         // A reading counts only when its symbology fits the run's element count, so a run
         // that fits no enabled symbology needs no parser (lines of text give many).
@@ -349,11 +355,69 @@ void decodeRuns(const Barcode1DReader& decoder, const std::vector<LineRun>& runs
                 result->setX(x);
                 result->setY(y);
                 addFinding(findings,
-                           LineFinding{std::move(*result), 1,
-                                       RunPlace{runs[i].run.start, total(widths), widths.size()}});
+                           LineFinding{std::move(*result),
+                                       1,
+                                       RunPlace{runs[i].run.start, total(widths), widths.size()},
+                                       alongRows,
+                                       {runs[i].line}});
             }
         }
     }
+}
+
+// Whether two texts were read over the same bars: along the same way, over half the shorter
+// run at least, and by lines no further apart than `gap` across them (neighbouring lines
+// over one symbol; the same text read on two symbols far apart is no neighbour of a third
+// between them).
+bool overSameBars(const LineFinding& a, const LineFinding& b, int gap) {
+    if (a.alongRows != b.alongRows) {
+        return false;
+    }
+    const double shared = std::min(a.place.start + a.place.length, b.place.start + b.place.length) -
+                          std::max(a.place.start, b.place.start);
+    if (shared < 0.5 * std::min(a.place.length, b.place.length)) {
+        return false;
+    }
+    return std::ranges::any_of(a.across, [&b, gap](int line) {
+        return std::ranges::any_of(
+            b.across, [line, gap](int other) { return std::abs(line - other) <= gap; });
+    });
+}
+
+// One text for the bars of one symbol. Where the findings worth reporting (read on
+// `minLines` lines at least) give different texts over the same bars, a text whose check
+// character was verified wins over one without, and otherwise the one more lines gave; on a
+// tie neither is kept: handing over a text the lines disagree on would be worse than none.
+// `rowGap` and `columnGap` are the distances between neighbouring lines.
+std::vector<LineFinding> oneTextPerSymbol(std::vector<LineFinding> findings, int minLines,
+                                          int rowGap, int columnGap) {
+    std::vector<bool> beaten(findings.size(), false);
+    for (std::size_t i = 0; i < findings.size(); ++i) {
+        for (std::size_t j = i + 1; j < findings.size(); ++j) {
+            const LineFinding& a = findings[i];
+            const LineFinding& b = findings[j];
+            if (a.lines < minLines || b.lines < minLines ||
+                !overSameBars(a, b, a.alongRows ? rowGap : columnGap)) {
+                continue;
+            }
+            const bool aChecked = hasCheckCharacter(a.result.getSymbology());
+            const bool bChecked = hasCheckCharacter(b.result.getSymbology());
+            if (aChecked != bChecked) {
+                beaten[aChecked ? j : i] = true;
+            } else if (a.lines != b.lines) {
+                beaten[a.lines > b.lines ? j : i] = true;
+            } else {
+                beaten[i] = beaten[j] = true;
+            }
+        }
+    }
+    std::vector<LineFinding> kept;
+    for (std::size_t i = 0; i < findings.size(); ++i) {
+        if (!beaten[i]) {
+            kept.push_back(std::move(findings[i]));
+        }
+    }
+    return kept;
 }
 
 }  // namespace
@@ -685,7 +749,8 @@ BarcodeDataArray ExtraReadingPasses::scanLines(const Image& image, std::vector<R
     }
 
     BarcodeDataArray results;
-    for (LineFinding& finding : findings) {
+    for (LineFinding& finding :
+         oneTextPerSymbol(std::move(findings), MIN_LINES_AGREEING, step, columnStep)) {
         if (finding.lines >= MIN_LINES_AGREEING) {
             results.push_back(std::move(finding.result));
         }

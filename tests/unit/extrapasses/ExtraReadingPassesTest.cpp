@@ -344,6 +344,9 @@ TEST(ExtraReadingPassesTest, HardFixturesReadOnlyWithTheExtraPasses) {
         {"ean8-125-bicubic.bmp", EAN8, "12345670", 21, 5},
         {"i25-125-lanczos-jpeg70.bmp", INTERLEAVED25, "12345678", 12, 5},
         {"upce-125-bicubic-jpeg70.bmp", UPCE, "01234565", 24, 4},
+        // A few of its lines also read 06313212, which passes the check digit too: the lines
+        // over one symbol give one text, the one most of them read.
+        {"upce-125-lanczos-turned3.bmp", UPCE, "06543217", 28, 10},
     };
     EXPECT_TRUE(Barcode1DReader().getExtraPasses());
     for (const Case& c : cases) {
