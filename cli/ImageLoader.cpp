@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "cli/JpegDecoder.h"
+#include "cli/PictureSignature.h"
 #include "cli/PngDecoder.h"
 
 namespace vorlinde {
@@ -21,23 +22,19 @@ std::string systemReason(int error) {
     return text;
 }
 
-bool startsWith(const std::vector<std::uint8_t>& bytes, std::string_view prefix) {
-    return bytes.size() >= prefix.size() &&
-           std::memcmp(bytes.data(), prefix.data(), prefix.size()) == 0;
-}
-
-// The pictures the Qt formats module is needed for, as its missing is reported.
-std::string formatName(const std::vector<std::uint8_t>& head) {
-    if (JpegDecoder::hasSignature(head.data(), head.size())) {
+// The pictures the Qt formats module is needed for, as its missing is reported; a JPEG
+// comes to the module only in a colour model of its own (CMYK mostly).
+std::string formatName(const std::string& format) {
+    if (format == "jpeg") {
         return "CMYK JPEG pictures";
     }
-    if (startsWith(head, "GIF87a") || startsWith(head, "GIF89a")) {
+    if (format == "gif") {
         return "GIF pictures";
     }
-    if (startsWith(head, "BM")) {
+    if (format == "bmp") {
         return "BMP pictures";
     }
-    if (head.size() >= 2 && head[0] == 'P' && head[1] >= '1' && head[1] <= '6') {
+    if (format == "pbm" || format == "pgm" || format == "ppm") {
         return "PNM pictures";
     }
     return "pictures other than PNG and JPEG";
@@ -123,16 +120,17 @@ ImageLoader::Result ImageLoader::loadStandardInput() const {
 }
 
 ImageLoader::Result ImageLoader::decode(const std::vector<std::uint8_t>& bytes) const {
-    if (PngDecoder::hasSignature(bytes.data(), bytes.size())) {
+    const std::string format = PictureSignature::format(bytes.data(), bytes.size());
+    if (format == "png") {
         return PngDecoder::decode(bytes.data(), bytes.size(), limit);
     }
-    if (JpegDecoder::hasSignature(bytes.data(), bytes.size())) {
+    if (format == "jpeg") {
         if (std::optional<Result> decoded =
                 JpegDecoder::decode(bytes.data(), bytes.size(), limit)) {
             return std::move(*decoded);
         }
     }
-    return qtFormats.read(bytes, limit.maximum(), formatName(bytes));
+    return qtFormats.read(bytes, limit.maximum(), formatName(format));
 }
 
 }  // namespace vorlinde

@@ -123,10 +123,6 @@ std::optional<DecodedPicture> decodeWith(jpeg_decompress_struct& info, JpegError
 
 }  // namespace
 
-bool JpegDecoder::hasSignature(const std::uint8_t* data, std::size_t size) {
-    return size >= 3 && data[0] == 0xff && data[1] == 0xd8 && data[2] == 0xff;
-}
-
 std::optional<DecodedPicture> JpegDecoder::decode(const std::uint8_t* data, std::size_t size,
                                                   const PixelLimit& limit) {
     jpeg_decompress_struct info{};

@@ -16,8 +16,6 @@ namespace vorlinde {
 // rest of the picture with grey, which must not be read as if it were the whole picture.
 class JpegDecoder {
   public:
-    static bool hasSignature(const std::uint8_t* data, std::size_t size);
-
     // Nothing for the colour models left to other decoders (CMYK and YCCK among them).
     static std::optional<DecodedPicture> decode(const std::uint8_t* data, std::size_t size,
                                                 const PixelLimit& limit);

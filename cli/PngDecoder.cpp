@@ -149,10 +149,6 @@ std::string refusalFromHeader(const std::uint8_t* data, std::size_t size, const 
 
 }  // namespace
 
-bool PngDecoder::hasSignature(const std::uint8_t* data, std::size_t size) {
-    return size >= 8 && png_sig_cmp(data, 0, 8) == 0;
-}
-
 DecodedPicture PngDecoder::decode(const std::uint8_t* data, std::size_t size,
                                   const PixelLimit& limit) {
     if (std::string refusal = refusalFromHeader(data, size, limit); !refusal.empty()) {

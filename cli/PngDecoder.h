@@ -14,8 +14,6 @@ namespace vorlinde {
 // and warnings never reach standard error; an error becomes the picture's reason.
 class PngDecoder {
   public:
-    static bool hasSignature(const std::uint8_t* data, std::size_t size);
-
     static DecodedPicture decode(const std::uint8_t* data, std::size_t size,
                                  const PixelLimit& limit);
 };

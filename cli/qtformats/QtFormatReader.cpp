@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QImageReader>
 
+#include "cli/PictureSignature.h"
 #include "cli/qtformats/DecoderChatter.h"
 #include "qtbridge/BitmapConverter.h"
 
@@ -37,30 +38,14 @@ bool reportsTruncation(const std::string& chatter) {
            chatter.find("Premature end") != std::string::npos;
 }
 
-// The format the first bytes announce, for the formats whose signature is unmistakable;
-// empty for any other. Left to find the format from the content itself, Qt loads every
-// image plugin and the libraries behind them (TIFF, WebP, MNG, JPEG, colour management) to
-// ask each whether it reads the picture, which costs a small picture's whole reading time.
+// Left to find the format from the content itself, Qt loads every image plugin and the
+// libraries behind them (TIFF, WebP, MNG, JPEG, colour management) to ask each whether it
+// reads the picture, which costs a small picture's whole reading time.
 QByteArray formatFromSignature(QIODevice& device) {
     const QByteArray head = device.peek(8);
-    if (head.startsWith("\x89PNG\r\n\x1a\n")) {
-        return "png";
-    }
-    if (head.startsWith("\xff\xd8\xff")) {
-        return "jpeg";
-    }
-    if (head.startsWith("GIF87a") || head.startsWith("GIF89a")) {
-        return "gif";
-    }
-    if (head.startsWith("BM")) {
-        return "bmp";
-    }
-    if (head.size() >= 3 && head[0] == 'P' && head[1] >= '1' && head[1] <= '6' &&
-        QByteArray(" \t\r\n").contains(head[2])) {
-        static constexpr const char* NETPBM[] = {"pbm", "pgm", "ppm"};
-        return NETPBM[(head[1] - '1') % 3];
-    }
-    return {};
+    return QByteArray::fromStdString(
+        PictureSignature::format(reinterpret_cast<const std::uint8_t*>(head.constData()),
+                                 static_cast<std::size_t>(head.size())));
 }
 
 }  // namespace
