@@ -29,15 +29,17 @@ struct RunPlace {
     std::size_t elements;
 };
 
-// A text read along the scan lines, how many lines gave it and where the first of them
-// found its bars; the lines run along the rows or the columns, and `across` holds where
-// each line that gave the text lies across them.
+// A text read along the scan lines and where the first line that gave it found its bars; the
+// lines run along the rows or the columns, and `across` holds where each reading of the text
+// lies across them.
 struct LineFinding {
     BarcodeData result;
-    int lines;
     RunPlace place;
     bool alongRows;
     std::vector<int> across;
+
+    // How many readings gave the text.
+    int lines() const { return static_cast<int>(across.size()); }
 };
 
 // Counts a finding to the one of the same text, or adds it: the first line that gives a text
@@ -47,7 +49,6 @@ void addFinding(std::vector<LineFinding>& findings, LineFinding finding) {
         if (known.result.getSymbology() == finding.result.getSymbology() &&
             known.result.getText() == finding.result.getText() &&
             known.result.getData() == finding.result.getData()) {
-            known.lines += finding.lines;
             known.across.insert(known.across.end(), finding.across.begin(), finding.across.end());
             return;
         }
@@ -356,7 +357,6 @@ void decodeRuns(const Barcode1DReader& decoder, const std::vector<LineRun>& runs
                 result->setY(y);
                 addFinding(findings,
                            LineFinding{std::move(*result),
-                                       1,
                                        RunPlace{runs[i].run.start, total(widths), widths.size()},
                                        alongRows,
                                        {runs[i].line}});
@@ -396,7 +396,7 @@ std::vector<LineFinding> oneTextPerSymbol(std::vector<LineFinding> findings, int
         for (std::size_t j = i + 1; j < findings.size(); ++j) {
             const LineFinding& a = findings[i];
             const LineFinding& b = findings[j];
-            if (a.lines < minLines || b.lines < minLines ||
+            if (a.lines() < minLines || b.lines() < minLines ||
                 !overSameBars(a, b, a.alongRows ? rowGap : columnGap)) {
                 continue;
             }
@@ -404,8 +404,8 @@ std::vector<LineFinding> oneTextPerSymbol(std::vector<LineFinding> findings, int
             const bool bChecked = hasCheckCharacter(b.result.getSymbology());
             if (aChecked != bChecked) {
                 beaten[aChecked ? j : i] = true;
-            } else if (a.lines != b.lines) {
-                beaten[a.lines > b.lines ? j : i] = true;
+            } else if (a.lines() != b.lines()) {
+                beaten[a.lines() > b.lines() ? j : i] = true;
             } else {
                 beaten[i] = beaten[j] = true;
             }
@@ -707,10 +707,10 @@ BarcodeDataArray ExtraReadingPasses::scanLines(const Image& image, std::vector<R
                 const double share = hasCheckCharacter(finding.result.getSymbology())
                                          ? MIN_EXTREMA_SHARE
                                          : MIN_UNCHECKED_EXTREMA_SHARE;
-                if (extrema && finding.lines < share * linesOver(runs, finding.place)) {
+                if (extrema && finding.lines() < share * linesOver(runs, finding.place)) {
                     continue;
                 }
-                if (finding.lines >= MIN_BLURRED_SHARE * linesCrossing(runs, finding.place)) {
+                if (finding.lines() >= MIN_BLURRED_SHARE * linesCrossing(runs, finding.place)) {
                     addFinding(findings, std::move(finding));
                 }
             }
@@ -751,7 +751,7 @@ BarcodeDataArray ExtraReadingPasses::scanLines(const Image& image, std::vector<R
     BarcodeDataArray results;
     for (LineFinding& finding :
          oneTextPerSymbol(std::move(findings), MIN_LINES_AGREEING, step, columnStep)) {
-        if (finding.lines >= MIN_LINES_AGREEING) {
+        if (finding.lines() >= MIN_LINES_AGREEING) {
             results.push_back(std::move(finding.result));
         }
     }
