@@ -4,13 +4,15 @@
 #include <array>
 #include <cmath>
 #include <cstring>
-#include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "core/Barcode1DReader.h"
+#include "core/LineRunDecoder.h"
 #include "core/SymbologyTable.h"
+#include "core/WidthReadings.h"
 #include "image/Barcode1DObject.h"
 #include "image/Image.h"
 #include "image/Line.h"
@@ -21,40 +23,6 @@
 
 namespace vorlinde {
 namespace {
-
-// Where a run lies along its line: its first edge, its length and its element count.
-struct RunPlace {
-    double start;
-    double length;
-    std::size_t elements;
-};
-
-// A text read along the scan lines and where the first line that gave it found its bars; the
-// lines run along the rows or the columns, and `across` holds where each reading of the text
-// lies across them.
-struct LineFinding {
-    BarcodeData result;
-    RunPlace place;
-    bool alongRows;
-    std::vector<int> across;
-
-    // How many readings gave the text.
-    int lines() const { return static_cast<int>(across.size()); }
-};
-
-// Counts a finding to the one of the same text, or adds it: the first line that gives a text
-// sets its position.
-void addFinding(std::vector<LineFinding>& findings, LineFinding finding) {
-    for (LineFinding& known : findings) {
-        if (known.result.getSymbology() == finding.result.getSymbology() &&
-            known.result.getText() == finding.result.getText() &&
-            known.result.getData() == finding.result.getData()) {
-            known.across.insert(known.across.end(), finding.across.begin(), finding.across.end());
-            return;
-        }
-    }
-    findings.push_back(std::move(finding));
-}
 
 // A text is worth reporting when it is long enough to trust for its symbology: a few bars of
 // text, a ruler or another symbol read as two or four digits of Interleaved 2 of 5.
@@ -74,78 +42,6 @@ BarcodeDataArray plausibleOnly(BarcodeDataArray results) {
     return kept;
 }
 
-// Whether a symbol of the symbology has exactly `elements` bars and spaces. A scan line
-// across a UPC-A symbol can read as UPC-E from its first digits; a whole symbol fits its
-// count.
-bool elementCountFits(std::int32_t symbology, std::size_t elements) {
-    const Symbology* entry = SymbologyTable::find(symbology);
-    return entry && entry->fitsElementCount(elements);
-}
-
-// The symbologies of the set whose symbols have exactly `elements` bars and spaces.
-std::int32_t symbologiesFitting(std::int32_t symbologySet, std::size_t elements) {
-    std::int32_t fitting = 0;
-    for (const Symbology& symbology : SymbologyTable::all()) {
-        if (hasSymbology(symbologySet, symbology.flag) && symbology.fitsElementCount(elements)) {
-            fitting |= symbology.flag;
-        }
-    }
-    return fitting;
-}
-
-// The pixel that holds the leading edge of a run's first bar.
-int firstBarPixel(double edge) {
-    return static_cast<int>(std::floor(edge + 0.5));
-}
-
-// A run of elements found on the scan line at `line` (a row's y or a column's x).
-struct LineRun {
-    int line;
-    ScanLineReader::Run run;
-};
-
-// Lines within this many pixels after a run's line may cross the same bars.
-constexpr int AVERAGE_SPAN = 12;
-
-double total(const VectorDouble& widths) {
-    double sum = 0;
-    for (double width : widths) {
-        sum += width;
-    }
-    return sum;
-}
-
-// The mean widths of the run at `anchor` and of the runs on the following lines that cross
-// the same bars (as many elements, starting close by, as long within 3 per cent); empty
-// when no other line crosses them. Each line meets the pixel grid at another phase when
-// the bars are slightly turned, so the mean places the edges better than any one line.
-VectorDouble meanWidths(const std::vector<LineRun>& runs, std::size_t anchor) {
-    const LineRun& first = runs[anchor];
-    const double length = total(first.run.widths);
-    VectorDouble sum = first.run.widths;
-    int lines = 1;
-    for (std::size_t j = anchor + 1; j < runs.size() && runs[j].line <= first.line + AVERAGE_SPAN;
-         ++j) {
-        const ScanLineReader::Run& other = runs[j].run;
-        if (other.widths.size() != sum.size() || runs[j].line == first.line ||
-            std::abs(other.start - first.run.start) > 0.1 * length ||
-            std::abs(total(other.widths) - length) > 0.03 * length) {
-            continue;
-        }
-        for (std::size_t k = 0; k < sum.size(); ++k) {
-            sum[k] += other.widths[k];
-        }
-        ++lines;
-    }
-    if (lines < 2) {
-        return {};
-    }
-    for (double& width : sum) {
-        width /= lines;
-    }
-    return sum;
-}
-
 // Where long runs met on neighbouring lines: from .. to along the lines, on the lines
 // firstLine .. lastLine.
 struct Span {
@@ -158,14 +54,14 @@ struct Span {
 
 // Runs of many elements on at least three nearby lines, overlapping by half their length:
 // a symbol crosses many lines alike, while text rarely gives a run that long at all.
-std::vector<Span> spansOfLongRuns(const std::vector<LineRun>& runs, int step) {
+std::vector<Span> spansOfLongRuns(const std::vector<LineRunDecoder::PlacedRun>& runs, int step) {
     std::vector<Span> spans;
-    for (const LineRun& lineRun : runs) {
-        if (lineRun.run.widths.size() < ExtraReadingPasses::MIN_REGION_ELEMENTS) {
+    for (const LineRunDecoder::PlacedRun& lineRun : runs) {
+        if (lineRun.place.elements < ExtraReadingPasses::MIN_REGION_ELEMENTS) {
             continue;
         }
-        const double from = lineRun.run.start;
-        const double to = from + total(lineRun.run.widths);
+        const double from = lineRun.place.start;
+        const double to = from + lineRun.place.length;
         auto joins = [&](const Span& span) {
             const double shared = std::min(to, span.to) - std::max(from, span.from);
             return lineRun.line - span.lastLine <= 2 * step && lineRun.line > span.lastLine &&
@@ -231,145 +127,11 @@ bool hasCheckCharacter(std::int32_t symbology) {
            symbology == CODE128 || symbology == IDENTCODE;
 }
 
-bool isEANOrUPC(std::int32_t symbology) {
-    return symbology == EAN13 || symbology == EAN8 || symbology == UPCA || symbology == UPCE;
-}
-
-constexpr std::int32_t EAN_UPC = EAN13 | EAN8 | UPCA | UPCE;
-
-// The parsers' reading of `modules`, the widths as whole modules, when it is of `symbology`
-// (or EAN/UPC for EAN13), among the symbologies `fitting`.
-std::optional<BarcodeData> decodeModules(const Barcode1DReader& decoder,
-                                         const std::optional<VectorDouble>& modules,
-                                         std::int32_t symbology, std::int32_t fitting) {
-    if (!modules) {
-        return std::nullopt;
-    }
-    std::optional<BarcodeData> result = decoder.decodeWidths(*modules, fitting);
-    const bool fits = result && (symbology == EAN13 ? isEANOrUPC(result->getSymbology())
-                                                    : result->getSymbology() == symbology);
-    return fits ? result : std::nullopt;
-}
-
-// The parsers' reading of the widths; when they fail, their reading of the widths as whole
-// modules, each character measured on its own: an EAN/UPC character matched on the grid
-// around it (the parsers hold a symbol to the module its guards show, which a picture with
-// edges snapped to pixels does not keep), a Code 128 or Code 39 character in its own module
-// width (a photograph at a slant narrows the symbol towards its far end).
-// Only the symbologies `fitting` the widths' element count are tried: a reading of another
-// would not count, and a line of text gives many runs that fit one or two of them.
-std::optional<BarcodeData> decodeRun(const Barcode1DReader& decoder, const VectorDouble& widths,
-                                     std::int32_t fitting) {
-    if (std::optional<BarcodeData> result = decoder.decodeWidths(widths, fitting)) {
-        return result;
-    }
-    if ((fitting & EAN_UPC) != 0) {
-        if (std::optional<BarcodeData> result = decodeModules(
-                decoder, EANUPCCharacterReader::toModules(widths), EAN13, fitting & EAN_UPC)) {
-            return result;
-        }
-    }
-    if ((fitting & CODE128) != 0) {
-        if (std::optional<BarcodeData> result = decodeModules(
-                decoder, CharacterNormaliser::code128Modules(widths), CODE128, CODE128)) {
-            return result;
-        }
-    }
-    if ((fitting & CODE39) == 0) {
-        return std::nullopt;
-    }
-    return decodeModules(decoder, CharacterNormaliser::code39Modules(widths), CODE39, CODE39);
-}
-
-// Pairs of neighbouring runs on one line joined across the space between them, where
-// together they have the element count of a whole EAN/UPC symbol. Snapped to pixels at 1.3
-// to 2 pixels per module, a symbol's narrow elements can measure one pixel and a space of
-// four modules seven, which the scan line takes for a quiet zone.
-std::vector<LineRun> joinedEANUPCRuns(const std::vector<LineRun>& runs) {
-    std::vector<LineRun> joined;
-    for (std::size_t i = 0; i + 1 < runs.size(); ++i) {
-        const LineRun& first = runs[i];
-        const LineRun& second = runs[i + 1];
-        const std::size_t count = first.run.widths.size() + 1 + second.run.widths.size();
-        if (second.line != first.line || !EANUPCCharacterReader::fitsElementCount(count)) {
-            continue;
-        }
-        LineRun both = first;
-        both.run.widths.push_back(second.run.start - first.run.start - total(first.run.widths));
-        both.run.widths.insert(both.run.widths.end(), second.run.widths.begin(),
-                               second.run.widths.end());
-        joined.push_back(std::move(both));
-    }
-    return joined;
-}
-
-// How many of the runs cross the bars of `place`: as many elements, starting and ending
-// within a tenth of its length of it.
-int linesCrossing(const std::vector<LineRun>& runs, const RunPlace& place) {
-    return static_cast<int>(std::ranges::count_if(runs, [&place](const LineRun& lineRun) {
-        return lineRun.run.widths.size() == place.elements &&
-               std::abs(lineRun.run.start - place.start) <= 0.1 * place.length &&
-               std::abs(total(lineRun.run.widths) - place.length) <= 0.1 * place.length;
-    }));
-}
-
-// How many of the runs cross the place of `place`, with whatever element count: starting
-// and ending within a tenth of its length of it.
-int linesOver(const std::vector<LineRun>& runs, const RunPlace& place) {
-    return static_cast<int>(std::ranges::count_if(runs, [&place](const LineRun& lineRun) {
-        return std::abs(lineRun.run.start - place.start) <= 0.1 * place.length &&
-               std::abs(total(lineRun.run.widths) - place.length) <= 0.1 * place.length;
-    }));
-}
-
-// Decodes every run, and the mean of each run with its neighbours, into `findings`.
-// `place` turns (position along the line, line) into picture coordinates (x, y).
-// Readings of the width sequences met so far: the lines across a symbol drawn with its edges
-// on whole pixels, as PDF viewers draw them, measure exactly alike, and each sequence needs
-// the parsers once.
-using ReadingsOfWidths = std::map<VectorDouble, std::optional<BarcodeData>>;
-
-template <typename Place>
-void decodeRuns(const Barcode1DReader& decoder, const std::vector<LineRun>& runs, Place place,
-                ReadingsOfWidths& readings, std::vector<LineFinding>& findings) {
-    // Lines along the rows are the ones `place` leaves as they are.
-    const bool alongRows = place(1, 0) == std::pair{1, 0};
-    for (std::size_t i = 0; i < runs.size(); ++i) {
-        // A reading counts only when its symbology fits the run's element count, so a run
-        // that fits no enabled symbology needs no parser (lines of text give many).
-        const std::int32_t fitting =
-            symbologiesFitting(decoder.getSymbologies(), runs[i].run.widths.size());
-        if (fitting == 0) {
-            continue;
-        }
-        const auto [x, y] = place(firstBarPixel(runs[i].run.start), runs[i].line);
-        for (const VectorDouble& widths : {runs[i].run.widths, meanWidths(runs, i)}) {
-            if (widths.empty()) {
-                continue;
-            }
-            auto [reading, isNew] = readings.try_emplace(widths);
-            if (isNew) {
-                reading->second = decodeRun(decoder, widths, fitting);
-            }
-            std::optional<BarcodeData> result = reading->second;
-            if (result && elementCountFits(result->getSymbology(), widths.size())) {
-                result->setX(x);
-                result->setY(y);
-                addFinding(findings,
-                           LineFinding{std::move(*result),
-                                       RunPlace{runs[i].run.start, total(widths), widths.size()},
-                                       alongRows,
-                                       {runs[i].line}});
-            }
-        }
-    }
-}
-
 // Whether two texts were read over the same bars: along the same way, over half the shorter
 // run at least, and by lines no further apart than `gap` across them (neighbouring lines
 // over one symbol; the same text read on two symbols far apart is no neighbour of a third
 // between them).
-bool overSameBars(const LineFinding& a, const LineFinding& b, int gap) {
+bool overSameBars(const LineRunDecoder::Finding& a, const LineRunDecoder::Finding& b, int gap) {
     if (a.alongRows != b.alongRows) {
         return false;
     }
@@ -389,13 +151,13 @@ bool overSameBars(const LineFinding& a, const LineFinding& b, int gap) {
 // character was verified wins over one without, and otherwise the one more lines gave; on a
 // tie neither is kept: handing over a text the lines disagree on would be worse than none.
 // `rowGap` and `columnGap` are the distances between neighbouring lines.
-std::vector<LineFinding> oneTextPerSymbol(std::vector<LineFinding> findings, int minLines,
-                                          int rowGap, int columnGap) {
+std::vector<LineRunDecoder::Finding> oneTextPerSymbol(std::vector<LineRunDecoder::Finding> findings,
+                                                      int minLines, int rowGap, int columnGap) {
     std::vector<bool> beaten(findings.size(), false);
     for (std::size_t i = 0; i < findings.size(); ++i) {
         for (std::size_t j = i + 1; j < findings.size(); ++j) {
-            const LineFinding& a = findings[i];
-            const LineFinding& b = findings[j];
+            const LineRunDecoder::Finding& a = findings[i];
+            const LineRunDecoder::Finding& b = findings[j];
             if (a.lines() < minLines || b.lines() < minLines ||
                 !overSameBars(a, b, a.alongRows ? rowGap : columnGap)) {
                 continue;
@@ -411,7 +173,7 @@ std::vector<LineFinding> oneTextPerSymbol(std::vector<LineFinding> findings, int
             }
         }
     }
-    std::vector<LineFinding> kept;
+    std::vector<LineRunDecoder::Finding> kept;
     for (std::size_t i = 0; i < findings.size(); ++i) {
         if (!beaten[i]) {
             kept.push_back(std::move(findings[i]));
@@ -635,32 +397,38 @@ BarcodeDataArray ExtraReadingPasses::scanLines(const Image& image, std::vector<R
     // below every threshold. Screens are sharp, and reading them thrice would triple the
     // cost of their scan.
     const bool blurAware = step == 1;
-    // The blurred readings: by the slope's peaks, and midway between extremes, which keeps
-    // the narrow elements of symbols photographed at under two pixels per module.
-    constexpr std::array BLURRED_RULES{ScanLineReader::EdgeRule::SLOPE_PEAKS,
-                                       ScanLineReader::EdgeRule::EXTREMA};
-    using BlurredRuns = std::array<std::vector<LineRun>, BLURRED_RULES.size()>;
-    const auto readAcross = [blurAware, extremaToo, &BLURRED_RULES](
-                                std::span<const std::uint8_t> levels, int at,
-                                std::vector<LineRun>& sharp, BlurredRuns& blurred) {
-        for (ScanLineReader::Run& run : ScanLineReader::readLine(levels)) {
-            sharp.push_back({at, std::move(run)});
-        }
-        if (!blurAware) {
-            return;
-        }
-        for (std::size_t rule = 0; rule < BLURRED_RULES.size(); ++rule) {
-            if (!extremaToo && BLURRED_RULES[rule] == ScanLineReader::EdgeRule::EXTREMA) {
-                continue;
+    const Barcode1DReader decoder = makeReader();
+    WidthReadings readings;
+    // The runs of one way's lines, by edge rule: the threshold's, and on small pictures the
+    // slope's peaks' and, with `extremaToo`, the extrema's. The extrema's runs are read as found,
+    // without joining neighbours.
+    struct Decoders {
+        LineRunDecoder crossings;
+        std::optional<LineRunDecoder> slopePeaks;
+        std::optional<LineRunDecoder> extrema;
+    };
+    const auto decodersAlong = [&](bool rows) {
+        Decoders decoders{LineRunDecoder(decoder, readings, rows, true), {}, {}};
+        if (blurAware) {
+            decoders.slopePeaks.emplace(decoder, readings, rows, true);
+            if (extremaToo) {
+                decoders.extrema.emplace(decoder, readings, rows, false);
             }
-            for (ScanLineReader::Run& run :
-                 ScanLineReader::readLine(levels, 6, BLURRED_RULES[rule])) {
-                blurred[rule].push_back({at, std::move(run)});
-            }
+        }
+        return decoders;
+    };
+    const auto readAcross = [](std::span<const std::uint8_t> levels, int at, Decoders& decoders) {
+        using Rule = ScanLineReader::EdgeRule;
+        decoders.crossings.addLine(at, ScanLineReader::readLine(levels));
+        if (decoders.slopePeaks) {
+            decoders.slopePeaks->addLine(at,
+                                         ScanLineReader::readLine(levels, 6, Rule::SLOPE_PEAKS));
+        }
+        if (decoders.extrema) {
+            decoders.extrema->addLine(at, ScanLineReader::readLine(levels, 6, Rule::EXTREMA));
         }
     };
-    std::vector<LineRun> rows;
-    BlurredRuns blurredRows;
+    Decoders rows = decodersAlong(true);
     std::vector<std::uint8_t> line(rowLength);
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* row = rowAt(y);
@@ -677,13 +445,11 @@ BarcodeDataArray ExtraReadingPasses::scanLines(const Image& image, std::vector<R
             for (std::size_t x = 0; x < rowLength; ++x) {
                 line[x] = mean(above[x], at[x], row[x]);
             }
-            readAcross(line, middle, rows, blurredRows);
+            readAcross(line, middle, rows);
         }
     }
 
-    const Barcode1DReader decoder = makeReader();
-    ReadingsOfWidths readings;
-    std::vector<LineFinding> findings;
+    std::vector<LineRunDecoder::Finding> findings;
     // Blurred bars read by the slope's peaks give a wrong text now and then where a line
     // crosses glare or a crease: such a text comes from a few lines among the many that
     // crossed the same bars and read nothing. A text of theirs counts only when it reads
@@ -694,51 +460,45 @@ BarcodeDataArray ExtraReadingPasses::scanLines(const Image& image, std::vector<R
     // those counted (a few lines whose ripples made up for a lost element are not the
     // symbol), and on most of them for symbologies without a check character to catch an
     // element too many or too few.
-    const auto addBlurredFindings = [&](const BlurredRuns& blurred, const auto& place) {
-        for (std::size_t rule = 0; rule < blurred.size(); ++rule) {
-            const std::vector<LineRun>& runs = blurred[rule];
-            const bool extrema = BLURRED_RULES[rule] == ScanLineReader::EdgeRule::EXTREMA;
-            std::vector<LineFinding> blurredFindings;
-            decodeRuns(decoder, runs, place, readings, blurredFindings);
-            if (!extrema) {
-                decodeRuns(decoder, joinedEANUPCRuns(runs), place, readings, blurredFindings);
+    const auto addFindings = [&findings](Decoders& decoders) {
+        for (LineRunDecoder::Finding& finding : decoders.crossings.finish()) {
+            LineRunDecoder::addFinding(findings, std::move(finding));
+        }
+        for (std::optional<LineRunDecoder>* blurred : {&decoders.slopePeaks, &decoders.extrema}) {
+            if (!*blurred) {
+                continue;
             }
-            for (LineFinding& finding : blurredFindings) {
+            const LineRunDecoder& runs = **blurred;
+            const bool extrema = blurred == &decoders.extrema;
+            for (LineRunDecoder::Finding& finding : (*blurred)->finish()) {
                 const double share = hasCheckCharacter(finding.result.getSymbology())
                                          ? MIN_EXTREMA_SHARE
                                          : MIN_UNCHECKED_EXTREMA_SHARE;
-                if (extrema && finding.lines() < share * linesOver(runs, finding.place)) {
+                if (extrema && finding.lines() < share * runs.linesOver(finding.place)) {
                     continue;
                 }
-                if (finding.lines() >= MIN_BLURRED_SHARE * linesCrossing(runs, finding.place)) {
-                    addFinding(findings, std::move(finding));
+                if (finding.lines() >= MIN_BLURRED_SHARE * runs.linesCrossing(finding.place)) {
+                    LineRunDecoder::addFinding(findings, std::move(finding));
                 }
             }
         }
     };
-    const auto alongRows = [](int along, int across) { return std::pair{along, across}; };
-    decodeRuns(decoder, rows, alongRows, readings, findings);
-    decodeRuns(decoder, joinedEANUPCRuns(rows), alongRows, readings, findings);
-    addBlurredFindings(blurredRows, alongRows);
-    std::vector<LineRun> columns;
-    BlurredRuns blurredColumns;
+    addFindings(rows);
+    Decoders columns = decodersAlong(false);
     for (std::size_t c = 0; c < columnXs.size(); ++c) {
         const std::span<const std::uint8_t> column(columnLevels.data() + c * lineLength,
                                                    lineLength);
-        readAcross(column, columnXs[c], columns, blurredColumns);
+        readAcross(column, columnXs[c], columns);
     }
-    const auto alongColumns = [](int along, int across) { return std::pair{across, along}; };
-    decodeRuns(decoder, columns, alongColumns, readings, findings);
-    decodeRuns(decoder, joinedEANUPCRuns(columns), alongColumns, readings, findings);
-    addBlurredFindings(blurredColumns, alongColumns);
+    addFindings(columns);
     if (regions) {
         // The regions crossed by the most lines first: a symbol's bars are taller than a
         // line of text, whose words now and then give a long run too.
         std::vector<std::pair<int, Region>> found;
-        for (const Span& span : spansOfLongRuns(rows, step)) {
+        for (const Span& span : spansOfLongRuns(rows.crossings.runs(), step)) {
             found.emplace_back(span.runs * step, regionAround(span, true, width, height));
         }
-        for (const Span& span : spansOfLongRuns(columns, columnStep)) {
+        for (const Span& span : spansOfLongRuns(columns.crossings.runs(), columnStep)) {
             found.emplace_back(span.runs * columnStep, regionAround(span, false, width, height));
         }
         std::stable_sort(found.begin(), found.end(),
@@ -749,7 +509,7 @@ BarcodeDataArray ExtraReadingPasses::scanLines(const Image& image, std::vector<R
     }
 
     BarcodeDataArray results;
-    for (LineFinding& finding :
+    for (LineRunDecoder::Finding& finding :
          oneTextPerSymbol(std::move(findings), MIN_LINES_AGREEING, step, columnStep)) {
         if (finding.lines() >= MIN_LINES_AGREEING) {
             results.push_back(std::move(finding.result));
