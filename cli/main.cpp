@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "cli/EngineScanner.h"
+#include "cli/HugePageHeap.h"
 #include "cli/OptionParser.h"
 #include "cli/ReadFilesCommand.h"
 
 int main(int argc, char** argv) {
     using namespace vorlinde;
+    HugePageHeap::reserve();
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     auto parsed = OptionParser::parse(arguments);
     if (const auto* error = std::get_if<UsageError>(&parsed)) {
