@@ -395,7 +395,10 @@ BarcodeDataArray ExtraReadingPasses::scanLines(const Image& image, std::vector<R
     // Small pictures are photographs and selections: their lines are also read by the
     // slope's peaks and midway between extremes, for the narrow elements that blur took
     // below every threshold. Screens are sharp, and reading them thrice would triple the
-    // cost of their scan.
+    // cost of their scan. The extrema, the dearest rule, read every second line: the lines
+    // across a blurred symbol are alike a pixel apart, and their texts are held to a share
+    // of the rule's own lines. Every second line reads one photograph more than every line
+    // did, in less time.
     const bool blurAware = step == 1;
     const Barcode1DReader decoder = makeReader();
     WidthReadings readings;
@@ -424,7 +427,7 @@ BarcodeDataArray ExtraReadingPasses::scanLines(const Image& image, std::vector<R
             decoders.slopePeaks->addLine(at,
                                          ScanLineReader::readLine(levels, 6, Rule::SLOPE_PEAKS));
         }
-        if (decoders.extrema) {
+        if (decoders.extrema && at % 2 == 1) {
             decoders.extrema->addLine(at, ScanLineReader::readLine(levels, 6, Rule::EXTREMA));
         }
     };
