@@ -204,31 +204,33 @@ VectorDouble meanWidths(const LineRuns& runs, std::size_t anchor) {
 void LineRunDecoder::readRun(const std::vector<LineRun>& waiting, std::size_t index,
                              std::vector<Finding>& findings) {
     const LineRun& lineRun = waiting[index];
-    const std::int32_t fitting =
-        symbologiesFitting(decoder.getSymbologies(), lineRun.run.widths.size());
-    const int along = firstBarPixel(lineRun.run.start);
-    const int x = alongRows ? along : lineRun.line;
-    const int y = alongRows ? lineRun.line : along;
-    for (const VectorDouble& widths : {lineRun.run.widths, meanWidths(waiting, index)}) {
-        if (widths.empty()) {
-            continue;
-        }
-        std::optional<BarcodeData> result;
-        if (const std::optional<BarcodeData>* known = readings.find(widths)) {
-            result = *known;
-        } else {
-            result = decodeRun(decoder, widths, fitting);
-            readings.store(widths, result);
-        }
-        if (result && elementCountFits(result->getSymbology(), widths.size())) {
-            result->setX(x);
-            result->setY(y);
-            addFinding(findings, Finding{std::move(*result),
-                                         Place{lineRun.run.start, total(widths), widths.size()},
-                                         alongRows,
-                                         {lineRun.line}});
-        }
+    readWidths(lineRun, lineRun.run.widths, findings);
+    const VectorDouble mean = meanWidths(waiting, index);
+    if (!mean.empty()) {
+        readWidths(lineRun, mean, findings);
     }
+}
+
+void LineRunDecoder::readWidths(const LineRun& lineRun, const VectorDouble& widths,
+                                std::vector<Finding>& findings) {
+    std::optional<BarcodeData> result;
+    if (const std::optional<BarcodeData>* known = readings.find(widths)) {
+        result = *known;
+    } else {
+        result =
+            decodeRun(decoder, widths, symbologiesFitting(decoder.getSymbologies(), widths.size()));
+        readings.store(widths, result);
+    }
+    if (!result || !elementCountFits(result->getSymbology(), widths.size())) {
+        return;
+    }
+    const int along = firstBarPixel(lineRun.run.start);
+    result->setX(alongRows ? along : lineRun.line);
+    result->setY(alongRows ? lineRun.line : along);
+    addFinding(findings, Finding{std::move(*result),
+                                 Place{lineRun.run.start, total(widths), widths.size()},
+                                 alongRows,
+                                 {lineRun.line}});
 }
 
 void LineRunDecoder::addFinding(std::vector<Finding>& findings, Finding finding) {

@@ -92,8 +92,12 @@ class LineRunDecoder {
     // Reads the waiting runs whose following lines are all in (those before `line` -
     // AVERAGE_SPAN; all of them when `line` is past every line).
     void readWaiting(Queue& queue, int line);
+    // Reads the run at `index` on its own and as the mean with the runs after it.
     void readRun(const std::vector<LineRun>& waiting, std::size_t index,
                  std::vector<Finding>& findings);
+    // Reads `widths`, the run's own or a mean, into `findings` at the run's place.
+    void readWidths(const LineRun& lineRun, const VectorDouble& widths,
+                    std::vector<Finding>& findings);
     // The run kept waiting when a symbology of the decoder fits its element count.
     void keep(Queue& queue, int line, ScanLineReader::Run run) const;
 
