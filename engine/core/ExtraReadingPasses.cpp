@@ -1,7 +1,6 @@
 #include "core/ExtraReadingPasses.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -18,8 +17,6 @@
 #include "image/Line.h"
 #include "image/PictureEnlarger.h"
 #include "image/ScanLineReader.h"
-#include "symbologies/CharacterNormaliser.h"
-#include "symbologies/EANUPCCharacterReader.h"
 
 namespace vorlinde {
 namespace {
