@@ -138,8 +138,9 @@ void LineRunDecoder::addLine(int line, std::vector<ScanLineReader::Run> runs) {
 void LineRunDecoder::keep(Queue& queue, int line, ScanLineReader::Run run) const {
     // A run that fits no symbology of the decoder reads nothing, and no run it could be
     // averaged with fits one either.
-    if (symbologiesFitting(decoder.getSymbologies(), run.widths.size()) != 0) {
-        queue.waiting.push_back({line, std::move(run)});
+    const std::int32_t fitting = symbologiesFitting(decoder.getSymbologies(), run.widths.size());
+    if (fitting != 0) {
+        queue.waiting.push_back({line, std::move(run), fitting});
     }
 }
 
@@ -156,8 +157,7 @@ std::vector<LineRunDecoder::Finding> LineRunDecoder::finish() {
 
 void LineRunDecoder::readWaiting(Queue& queue, int line) {
     std::size_t ready = 0;
-    while (ready < queue.waiting.size() &&
-           (line == INT_MAX || queue.waiting[ready].line < line - AVERAGE_SPAN)) {
+    while (ready < queue.waiting.size() && queue.waiting[ready].line < line - AVERAGE_SPAN) {
         readRun(queue.waiting, ready, queue.findings);
         ++ready;
     }
@@ -217,8 +217,7 @@ void LineRunDecoder::readWidths(const LineRun& lineRun, const VectorDouble& widt
     if (const std::optional<BarcodeData>* known = readings.find(widths)) {
         result = *known;
     } else {
-        result =
-            decodeRun(decoder, widths, symbologiesFitting(decoder.getSymbologies(), widths.size()));
+        result = decodeRun(decoder, widths, lineRun.fitting);
         readings.store(widths, result);
     }
     if (!result || !elementCountFits(result->getSymbology(), widths.size())) {

@@ -82,6 +82,7 @@ class LineRunDecoder {
     struct LineRun {
         int line;
         ScanLineReader::Run run;
+        std::int32_t fitting;  // the decoder's symbologies that fit its element count
     };
     // Runs waiting for the lines after them, and the findings they gave.
     struct Queue {
@@ -95,7 +96,8 @@ class LineRunDecoder {
     // Reads the run at `index` on its own and as the mean with the runs after it.
     void readRun(const std::vector<LineRun>& waiting, std::size_t index,
                  std::vector<Finding>& findings);
-    // Reads `widths`, the run's own or a mean, into `findings` at the run's place.
+    // Reads `widths`, the run's own or a mean (of as many elements), into `findings` at the
+    // run's place.
     void readWidths(const LineRun& lineRun, const VectorDouble& widths,
                     std::vector<Finding>& findings);
     // The run kept waiting when a symbology of the decoder fits its element count.
