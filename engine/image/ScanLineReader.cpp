@@ -123,15 +123,18 @@ bool isQuietZone(const std::vector<double>& widths, std::size_t index) {
     return false;
 }
 
-// The darkest and the lightest of the levels within `radius` places of each (itself
-// included). Lines come by the thousand and every edge rule asks for these, so sixteen
-// windows are taken at a time: the extremes of 2 * radius + 1 shifted copies of the line.
-// The line is padded with copies of its end levels, which leaves the windows at its ends
-// as they are. The buffers serve every line of the thread.
-void nearbyExtremes(std::span<const std::uint8_t> levels, std::size_t radius,
-                    std::vector<std::uint8_t>& lows, std::vector<std::uint8_t>& highs) {
+// The darkest (with `WithLows`) and the lightest of the levels within `radius` places of
+// each (itself included). Lines come by the thousand and every edge rule asks for these, so
+// sixteen windows are taken at a time: the extremes of 2 * radius + 1 shifted copies of the
+// line. The line is padded with copies of its end levels, which leaves the windows at its
+// ends as they are. The buffers serve every line of the thread.
+template <bool WithLows>
+void nearbyLevels(std::span<const std::uint8_t> levels, std::size_t radius,
+                  std::vector<std::uint8_t>* lows, std::vector<std::uint8_t>& highs) {
     const std::size_t count = levels.size();
-    lows.resize(count);
+    if constexpr (WithLows) {
+        lows->resize(count);
+    }
     highs.resize(count);
     if (count == 0) {
         return;
@@ -147,7 +150,7 @@ void nearbyExtremes(std::span<const std::uint8_t> levels, std::size_t radius,
     // Plain pointers: stores of bytes may alias anything, which would have the thread's
     // vectors looked up again at every store.
     const std::uint8_t* const source = padded.data();
-    std::uint8_t* const lowest = lows.data();
+    std::uint8_t* const lowest = WithLows ? lows->data() : nullptr;
     std::uint8_t* const highest = highs.data();
     std::size_t first = 0;
 #if defined(__SSE2__)
@@ -159,19 +162,37 @@ void nearbyExtremes(std::span<const std::uint8_t> levels, std::size_t radius,
         __m128i high = low;
         for (std::size_t k = 1; k < window; ++k) {
             const __m128i shifted = load(first + k);
-            low = _mm_min_epu8(low, shifted);
+            if constexpr (WithLows) {
+                low = _mm_min_epu8(low, shifted);
+            }
             high = _mm_max_epu8(high, shifted);
         }
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(lowest + first), low);
+        if constexpr (WithLows) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(lowest + first), low);
+        }
         _mm_storeu_si128(reinterpret_cast<__m128i*>(highest + first), high);
     }
 #endif
     for (std::size_t i = first; i < count; ++i) {
         // Level i's window is padded[i .. i + window - 1].
         const auto [low, high] = std::minmax_element(source + i, source + i + window);
-        lowest[i] = *low;
+        if constexpr (WithLows) {
+            lowest[i] = *low;
+        }
         highest[i] = *high;
     }
+}
+
+void nearbyExtremes(std::span<const std::uint8_t> levels, std::size_t radius,
+                    std::vector<std::uint8_t>& lows, std::vector<std::uint8_t>& highs) {
+    nearbyLevels<true>(levels, radius, &lows, highs);
+}
+
+// The lightest alone: the slope's peaks ask for the steepest slope near each, never the
+// gentlest.
+void nearbyHighs(std::span<const std::uint8_t> levels, std::size_t radius,
+                 std::vector<std::uint8_t>& highs) {
+    nearbyLevels<false>(levels, radius, nullptr, highs);
 }
 
 // Where no level lies MIN_CONTRAST below white, every window is flat: blank rows and
@@ -220,7 +241,7 @@ void ScanLineReader::findSlopePeaks(std::span<const std::uint8_t> levels,
     // thread, and spans of them are held here: the loops would look the thread's vectors up
     // again after every store of a byte.
     const std::size_t count = levels.size() - 1;
-    thread_local std::vector<std::uint8_t> steepness, gentlest, steepest;
+    thread_local std::vector<std::uint8_t> steepness, steepest;
     steepness.resize(count);
     const std::span<std::uint8_t> steep(steepness);
     std::size_t i = 0;
@@ -242,7 +263,7 @@ void ScanLineReader::findSlopePeaks(std::span<const std::uint8_t> levels,
         return;  // blank paper
     }
     // The steepest of the slopes within SLOPE_RADIUS of each.
-    nearbyExtremes(steepness, SLOPE_RADIUS, gentlest, steepest);
+    nearbyHighs(steepness, SLOPE_RADIUS, steepest);
     const std::span<const std::uint8_t> steepestNear(steepest);
     int lastSteepness = 0;
     // Slope i, a peak at least MIN_SLOPE steep: an edge when steep enough beside the
