@@ -31,14 +31,13 @@ constexpr std::uintptr_t HUGE_PAGE = std::uintptr_t{2} << 20;
 // bytes a pixel is 25 MB.
 constexpr int LARGEST_HEAP_BLOCK = 32 << 20;
 
-// Where the free block at the top of the heap starts: the program break less its size.
-std::uintptr_t freeTop() {
-    const auto brk = reinterpret_cast<std::uintptr_t>(sbrk(0));
-    return brk - mallinfo2().keepcost;
-}
-
 std::uintptr_t programBreak() {
     return reinterpret_cast<std::uintptr_t>(sbrk(0));
+}
+
+// Where the free block at the top of the heap starts: the program break less its size.
+std::uintptr_t freeTop() {
+    return programBreak() - mallinfo2().keepcost;
 }
 
 }  // namespace
